@@ -1,0 +1,2 @@
+// PLACEHOLDER until the main window lands.
+int main() { return 0; }

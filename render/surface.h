@@ -1,0 +1,67 @@
+// Drawing surfaces and the primitives that draw on them. A surface is a persistent picture
+// (the main window, the diagram box, the gauge box) that the window layer implements; the
+// primitives add the surface's drawing origin, chosen by the surface's name, and hand the
+// result to the surface in single precision.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sim/sim_state.h"
+
+namespace quindara {
+
+struct Rgb {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  constexpr Rgb() = default;
+  constexpr Rgb(int red, int green, int blue)
+      : r(static_cast<uint8_t>(red)),
+        g(static_cast<uint8_t>(green)),
+        b(static_cast<uint8_t>(blue)) {}
+  constexpr bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kYellow{255, 255, 0};
+inline constexpr Rgb kGreen{0, 255, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kReferenceGrey{170, 170, 170};
+
+// A persistent drawing in twips. Coordinates are the surface's own (origin already added).
+// Everything outside the surface is clipped.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  // "Frm", "Pct" or "PcC": the primitives choose the drawing origin by this name.
+  virtual const std::string& Name() const = 0;
+  // Erases the whole drawing to the surface's background colour.
+  virtual void Clear() = 0;
+  virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+  // Axis-parallel rectangle between two opposite corners, given in either order.
+  virtual void Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) = 0;
+  virtual void Circle(float cx, float cy, float radius, Rgb colour) = 0;
+  // Arc counter-clockwise on screen from startAngle to endAngle (radians from 3 o'clock),
+  // through angle 0 when startAngle is the larger.
+  virtual void Arc(float cx, float cy, float radius, float startAngle, float endAngle,
+                   Rgb colour) = 0;
+};
+
+void DrawLine(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
+              Rgb colour);
+void DrawBox(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
+             Rgb colour);
+void DrawFilledBox(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
+                   Rgb colour);
+// A filled box bordered in black; the border is drawn last.
+void DrawPanel(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
+               Rgb colour);
+void DrawCircle(const SimState& s, Surface& surface, double cx, double cy, double radius,
+                Rgb colour);
+
+Rgb GrayLevel(int16_t level);
+
+}  // namespace quindara

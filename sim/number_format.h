@@ -1,0 +1,14 @@
+// Numbers as the indicators show them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quindara {
+
+// General number format: shortest decimal form with at most 15 significant digits, '.' as the
+// decimal separator, no thousands separator; a negative zero reads "0".
+std::string FormatGeneral(double value);
+std::string FormatInteger(int64_t value);
+
+}  // namespace quindara

@@ -1,0 +1,19 @@
+// Start-up and the window-level handlers: the first activation, the linkage options and the
+// report button.
+#pragma once
+
+#include "sim/simulator.h"
+
+namespace quindara {
+
+// The start-up sequence. It has no guard of its own; WindowActivated runs it once.
+void Form_Activate(Simulator& sim);
+// Called on every activation of the main window: runs start-up on the first one only.
+void WindowActivated(Simulator& sim);
+
+void OptL_Click(Simulator& sim);
+void OptR_Click(Simulator& sim);
+// Shows the report box when hidden, hides it when shown.
+void BtRel_Click(Simulator& sim);
+
+}  // namespace quindara

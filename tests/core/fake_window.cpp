@@ -104,7 +104,9 @@ void FakeWindow::ShowSelected(Control option) {
   for (size_t i = 0; i < props.size(); ++i)
     if (group(static_cast<Control>(i)) == group(option)) props[i].selected = false;
   Props(option).selected = true;
-  if (logPortCalls) log.push_back("select " + std::to_string(static_cast<int>(option)));
+  if (logPortCalls)
+    log.push_back("select " + std::to_string(static_cast<int>(option)) + " after " +
+                  std::to_string(Frames()) + " frames");
 }
 void FakeWindow::RequestClose() {
   if (windowClosed) return;

@@ -11,20 +11,20 @@ namespace quindara::test {
 
 void RecordingSurface::Clear() {
   ++clears;
-  calls.push_back({"clear", {}, Rgb()});
+  if (keep) calls.push_back({"clear", {}, Rgb()});
 }
 void RecordingSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  calls.push_back({"line", {x1, y1, x2, y2}, colour});
+  if (keep) calls.push_back({"line", {x1, y1, x2, y2}, colour});
 }
 void RecordingSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) {
-  calls.push_back({filled ? "fill" : "rect", {x1, y1, x2, y2}, colour});
+  if (keep) calls.push_back({filled ? "fill" : "rect", {x1, y1, x2, y2}, colour});
 }
 void RecordingSurface::Circle(float cx, float cy, float radius, Rgb colour) {
-  calls.push_back({"circle", {cx, cy, radius}, colour});
+  if (keep) calls.push_back({"circle", {cx, cy, radius}, colour});
 }
 void RecordingSurface::Arc(float cx, float cy, float radius, float startAngle, float endAngle,
                            Rgb colour) {
-  calls.push_back({"arc", {cx, cy, radius, startAngle, endAngle}, colour});
+  if (keep) calls.push_back({"arc", {cx, cy, radius, startAngle, endAngle}, colour});
 }
 std::vector<Prim> RecordingSurface::SinceLastClear() const {
   std::vector<Prim> out;
@@ -122,6 +122,7 @@ void FakeWindow::PumpEvents(bool holdUserInput) {
   if (logPortCalls) log.push_back(holdUserInput ? "pump held" : "pump");
   if (onPump) onPump();
   Event e{Ev::Tick};
+  if (stopWhenEmpty && script.empty() && !holdUserInput && sim->st.Running) e = {Ev::Stop};
   for (auto it = script.begin(); it != script.end(); ++it) {
     if (holdUserInput && IsUserInput(it->kind)) continue;
     e = *it;

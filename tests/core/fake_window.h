@@ -29,8 +29,10 @@ class RecordingSurface : public Surface {
   void Circle(float cx, float cy, float radius, Rgb colour) override;
   void Arc(float cx, float cy, float radius, float startAngle, float endAngle, Rgb colour) override;
 
-  // Everything recorded, and what was recorded since the last Clear.
+  // Everything recorded, and what was recorded since the last Clear. With keep false only the
+  // clears are counted, for runs too long to record.
   std::vector<Prim> calls;
+  bool keep = true;
   std::vector<Prim> SinceLastClear() const;
   int clears = 0;
 
@@ -105,8 +107,10 @@ class FakeWindow : public Window {
   RecordingSurface pcc{"PcC"};
   std::array<ControlProps, static_cast<size_t>(Control::kCount)> props;
 
-  // Events the pump delivers, one per pump call; with none left it delivers a tick.
+  // Events the pump delivers, one per pump call; with none left it delivers a tick, or, with
+  // stopWhenEmpty, a Stop to a run that would otherwise go on for ever.
   std::deque<Event> script;
+  bool stopWhenEmpty = false;
   // Every port call, in order ("caption LabE calcolo...", "pump", "deliver Go" ...).
   std::vector<std::string> log;
   bool logPortCalls = false;

@@ -1,0 +1,82 @@
+# Helpers of the end-to-end tests: a private Xvfb display, the program's window, screenshots and
+# pixels. Sourced by the tests.
+set -euo pipefail
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+APP_PID=""
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_display [WxH]: starts Xvfb on a free display number and exports DISPLAY.
+start_display() {
+  local size="${1:-1400x700}"
+  exec 3>"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  exec 3>&-
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+# start_app BINARY: starts the program and waits for its main window; sets APP_PID and WID.
+start_app() {
+  "$1" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindara' | head -n1)" ||
+    fail "the window did not appear"
+  [ -n "$WID" ] || fail "the window did not appear"
+}
+
+# window_origin: prints "X Y" of the window's client area on the screen.
+window_origin() {
+  xdotool getwindowgeometry --shell "$WID" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# shot FILE: screenshot of the whole screen.
+shot() { import -silent -window root "$1"; }
+
+# pixel FILE X Y: prints the colour at window-client coordinates as "r,g,b".
+pixel() {
+  local ox oy
+  read -r ox oy < <(window_origin)
+  convert "$1" -format "%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.r)],%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.g)],%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.b)]" info:
+}
+
+# region_differs A B W H X Y: true when the window-client rectangle differs between two shots.
+region_differs() {
+  local ox oy n
+  read -r ox oy < <(window_origin)
+  local geom="$3x$4+$((ox + $5))+$((oy + $6))"
+  n="$(compare -metric AE <(convert "$1" -crop "$geom" +repage png:-) \
+                          <(convert "$2" -crop "$geom" +repage png:-) null: 2>&1 || true)"
+  [ "${n%% *}" != "0" ]
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while ! "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# click X Y: clicks at window-client coordinates.
+click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }

@@ -1,5 +1,38 @@
-// PLACEHOLDER: to be replaced by the phase captions.
+// The phase of the cycle, chosen from the crank angle: its name in LabM(0) and, below it, the
+// explanation. LabM(2) covers LabM(1) while shown, so showing it says "the temperature
+// changes" and hiding it reveals "the volume changes".
 #include "render/phase_captions.h"
+
 namespace quindara {
-void ShowPhase(const SimState&, Window&) {}
+namespace {
+
+struct Phase {
+  double from;  // radians, bound included
+  double to;    // radians, bound included
+  const char* caption;
+  bool temperatureChanges;  // LabM(2) shown
+};
+
+// Four closed intervals with gaps of 0.01 rad between them; an angle in a gap, below 0 or
+// above the full turn leaves the captions as they are.
+constexpr Phase kPhases[] = {
+    {0, 2.198, "compressione  (pseudo isoterma)", false},
+    {2.208, 3.1415, "sposta per scaldare  (pseudo isocora)", true},
+    {3.1515, 5.338, "espansione   (pseudo isoterma)", false},
+    {5.348, 6.283, "sposta per raffreddare  (pseudo isocora)", true},
+};
+
+}  // namespace
+
+void ShowPhase(const SimState& s, Window& w) {
+  const double a = s.CrankAngle;
+  for (const Phase& p : kPhases) {
+    if (p.from <= a && a <= p.to) {
+      w.SetCaption(Control::LabM0, p.caption);
+      w.SetVisible(Control::LabM2, p.temperatureChanges);
+      return;
+    }
+  }
+}
+
 }  // namespace quindara

@@ -1,7 +1,96 @@
-// PLACEHOLDER: to be replaced by the PV diagram.
+// The pressure-volume diagram on Pct. Diagram x is the air volume in cm³ over 2; diagram y is
+// the pressure in twips, negative upward, with one atmosphere (10 N/cm²) at AtmY.
 #include "render/pv_diagram.h"
+
+#include <cmath>
+#include <cstdint>
+
 namespace quindara {
-void DrawDiagram(const SimState&, Surface&) {}
-void DrawIsotherm(const SimState&, Surface&, double, Rgb) {}
-void PlotCurrentPoint(SimState&, Window&) {}
+namespace {
+
+// Axes and scales: a tick every litre and every N/cm², 31 of each; the long ticks mark every
+// tenth, the medium ones the fives between them.
+constexpr double kVolumeAxisLength = 9000;
+constexpr double kPressureAxisLength = 6500;
+constexpr int kTicks = 31;
+constexpr double kTwipsPerLitre = 500;
+constexpr double kLongTick = 200;
+constexpr double kMediumTick = 150;
+constexpr double kShortTick = 100;
+
+// Isotherms y = -12 · PressScale · T / x, in segments 100 twips wide from x 600 to 8500, left
+// out above the cut line.
+constexpr int32_t kIsothermFactor = 12;
+constexpr double kIsothermStartX = 600;
+constexpr int kIsothermFirstStep = 7;
+constexpr int kIsothermLastStep = 85;
+constexpr double kIsothermStepX = 100;
+constexpr double kIsothermCut = 6000;
+
+// The hot-wall temperatures the diagram shows, in kelvin.
+constexpr double kHotIsotherms[] = {373, 423, 473};
+
+// Each marker's top-left corner lies this far left of and above the point it marks.
+constexpr double kMarkerLeft = 65;
+constexpr double kMarkerUp = 25;
+
+int32_t RoundToInt(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+double TickLength(int i) {
+  if (i % 10 == 0) return kLongTick;
+  if (i % 5 == 0) return kMediumTick;
+  return kShortTick;
+}
+
+}  // namespace
+
+void DrawDiagram(const SimState& s, Surface& pct) {
+  DrawLine(s, pct, 0, 0, kVolumeAxisLength, 0, kBlack);
+  DrawLine(s, pct, 0, 0, 0, -kPressureAxisLength, kBlack);
+  const double r = -s.AtmY / 10;  // twips per N/cm²
+  for (int i = 0; i < kTicks; ++i) {
+    const double length = TickLength(i);
+    DrawLine(s, pct, kTwipsPerLitre * i, 0, kTwipsPerLitre * i, length, kBlack);
+    DrawLine(s, pct, 0, -i * r, -length, -i * r, kBlack);
+  }
+  // One litre by one N/cm²: 10 J.
+  DrawFilledBox(s, pct, 0, 0, kTwipsPerLitre, -r, kGreen);
+  DrawBox(s, pct, 0, 0, kTwipsPerLitre, -r, kBlack);
+  DrawIsotherm(s, pct, s.TAmb, kGreen);
+  DrawIsotherm(s, pct, s.TCold, kBlue);
+  for (double t : kHotIsotherms) DrawIsotherm(s, pct, t, kRed);
+}
+
+// Each segment starts at the previous step's ordinate rounded to a whole twip and ends at the
+// exact one; it is drawn once its right end lies below the cut line.
+void DrawIsotherm(const SimState& s, Surface& pct, double t, Rgb colour) {
+  const int32_t k = kIsothermFactor * s.PressScale;
+  double x = kIsothermStartX;
+  double m = k * t / x;
+  for (int i = kIsothermFirstStep; i <= kIsothermLastStep; ++i) {
+    const double xPrev = x;
+    const double yPrev = -static_cast<double>(RoundToInt(m));
+    x = kIsothermStepX * i;
+    m = k * t / x;
+    if (m < kIsothermCut) DrawLine(s, pct, xPrev, yPrev, x, -m, colour);
+  }
+}
+
+void PlotCurrentPoint(SimState& s, Window& w) {
+  const double x = s.VolTotal / 2.0;
+  if (s.StepOnce) {
+    s.TraceX = x;
+    s.TraceY = RoundToInt(s.PressY);
+  }
+  DrawLine(s, w.Pct(), s.TraceX, s.TraceY, x, s.PressY, kBlack);
+  // The markers are controls on Pct: the diagram origin is added here.
+  const double left = s.DiagOriginX - kMarkerLeft;
+  const double top = s.DiagOriginY - kMarkerUp;
+  w.Move(Control::Spx, static_cast<float>(left + x), static_cast<float>(top));
+  w.Move(Control::Spy, static_cast<float>(left), static_cast<float>(top + s.PressY));
+  w.Move(Control::Sp0, static_cast<float>(left + x), static_cast<float>(top + s.PressY));
+  s.TraceX = x;
+  s.TraceY = RoundToInt(s.PressY);
+}
+
 }  // namespace quindara

@@ -1,6 +1,43 @@
-// PLACEHOLDER: to be replaced by the torque gauge.
+// The torque gauge: a scale of ticks on PcC, drawn once, and the marker Sp1, which follows the
+// torque every frame without limit (the box cuts it off beyond the scale).
 #include "render/torque_gauge.h"
+
+#include <cstdlib>
+
 namespace quindara {
-void DrawGaugeScale(const SimState&, Surface&) {}
-void PlaceTorqueMarker(const SimState&, Window&) {}
+namespace {
+
+// Ticks 50 twips apart from i = -90 (top) to 40 (bottom), tick 0 at GaugeZeroY.
+constexpr int kFirstTick = -90;
+constexpr int kLastTick = 40;
+constexpr double kTickSpacing = 50;
+constexpr double kZeroTick = 300;  // longer than the box is wide, cut at its right edge
+constexpr double kLongTick = 150;
+constexpr double kMediumTick = 100;
+constexpr double kShortTick = 40;
+
+// Twips the marker moves per unit of torque; positive torque moves it down.
+constexpr double kMarkerScale = 0.13;
+
+double TickLength(int i) {
+  const int n = std::abs(i);
+  if (n == 0) return kZeroTick;
+  if (n % 10 == 0) return kLongTick;
+  if (n % 5 == 0) return kMediumTick;
+  return kShortTick;
+}
+
+}  // namespace
+
+void DrawGaugeScale(const SimState& s, Surface& pcc) {
+  for (int i = kFirstTick; i <= kLastTick; ++i) {
+    const double y = kTickSpacing * i + s.GaugeZeroY;
+    DrawLine(s, pcc, 0, y, TickLength(i), y, kBlack);
+  }
+}
+
+void PlaceTorqueMarker(const SimState& s, Window& w) {
+  w.MoveTop(Control::Sp1, static_cast<float>(s.GaugeZeroY + kMarkerScale * s.Torque));
+}
+
 }  // namespace quindara

@@ -164,12 +164,12 @@ void DrawSlider(const SimState& s, Surface& frm) {
   const double o = s.SlideOffset;
   // clang-format off
   DrawRows(s, frm, {
-      {kPanel, x - 350,      y - 780, x + 800,          y + 780, kSlider},  // F1 slider block
-      {kPanel, x - 2600,     y - 200, x - 350,          y + 200, kSlider},  // F2 slider rod
-      {kPanel, x - 700,      y - 200, x - 500,          y + 200, kBand},    // F3 band on the rod
-      {kPanel, x - o - 1300, y - 200, x - o - 1500,     y + 200, kBand},    // F4 second band
-      {kPanel, x - o,        y - 200, x - o - 2250,     y - 280, kStrip},   // F5 upper strip
-      {kPanel, x - o,        y + 200, x - o - 2250,     y + 280, kStrip},   // F6 lower strip
+      {kPanel, x - 350,      y - 780, x + 800,      y + 780, kSlider},  // F1 slider block
+      {kPanel, x - 2600,     y - 200, x - 350,      y + 200, kSlider},  // F2 slider rod
+      {kPanel, x - 700,      y - 200, x - 500,      y + 200, kBand},    // F3 band on the rod
+      {kPanel, x - o - 1300, y - 200, x - o - 1500, y + 200, kBand},    // F4 second band
+      {kPanel, x - o,        y - 200, x - o - 2250, y - 280, kStrip},   // F5 upper strip
+      {kPanel, x - o,        y + 200, x - o - 2250, y + 280, kStrip},   // F6 lower strip
   });
   // clang-format on
 }

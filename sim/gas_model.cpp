@@ -12,7 +12,7 @@ namespace {
 constexpr double kAtmosphereNPerCm2 = 10.0;
 // N·cm per joule.
 constexpr double kNcmPerJoule = 100.0;
-// The energy per revolution is shown from the second revolution after a reset on.
+// The energy is first shown at the second end of revolution after a reset.
 constexpr int32_t kFirstShownRevolution = 2;
 
 int32_t RoundToInt32(double v) { return static_cast<int32_t>(std::nearbyint(v)); }

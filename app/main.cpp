@@ -1,2 +1,11 @@
-// PLACEHOLDER until the main window lands.
-int main() { return 0; }
+// The program: one main window and the toolkit's event loop.
+#include <QApplication>
+
+#include "ui/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  quindara::MainWindow window;
+  window.show();
+  return app.exec();
+}

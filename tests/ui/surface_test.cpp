@@ -1,0 +1,260 @@
+// The three drawing surfaces and the primitives, checked on the pixels of the backing images.
+#include "render/surface.h"
+
+#include <QPushButton>
+#include <functional>
+#include <numbers>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/image_surface.h"
+
+namespace quindara::test {
+namespace {
+
+const QColor kRedQ(255, 0, 0);
+constexpr double kPi = std::numbers::pi;
+
+// The drawing origins that start-up sets.
+SimState Origins() {
+  SimState s;
+  s.FormOriginX = 0;
+  s.FormOriginY = 800;
+  s.DiagOriginX = 300;
+  s.DiagOriginY = 7000;
+  return s;
+}
+
+struct SurfaceCase {
+  const char* name;
+  std::function<ImageSurface&(MainWindow&)> get;
+  QPoint origin;  // logical pixels
+};
+
+const SurfaceCase kSurfaces[] = {
+    {"Frm", [](MainWindow& w) -> ImageSurface& { return w.Frm(); }, {Px(0), Px(800)}},
+    {"Pct", [](MainWindow& w) -> ImageSurface& { return w.Pct(); }, {Px(300), Px(7000)}},
+    {"PcC", [](MainWindow& w) -> ImageSurface& { return w.PcC(); }, {0, 0}},
+};
+
+int CountColour(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
+TEST(Surfaces, EachHasItsNameBackgroundAndSize) {
+  MainWindow window;
+  const QPalette system = window.palette();
+  EXPECT_EQ(window.Frm().Name(), "Frm");
+  EXPECT_EQ(window.Pct().Name(), "Pct");
+  EXPECT_EQ(window.PcC().Name(), "PcC");
+  EXPECT_EQ(window.Frm().Image().size() / window.Frm().Image().devicePixelRatio(), window.size());
+  // The picture boxes draw inside their single-line border.
+  EXPECT_EQ(window.Pct().Image().size() / window.Pct().Image().devicePixelRatio(),
+            QSize(Px(9735) - 2, Px(7335) - 2));
+  for (const SurfaceCase& c : kSurfaces) {
+    SCOPED_TRACE(c.name);
+    ImageSurface& surface = c.get(window);
+    surface.Rect(0, 0, 3000, 3000, Rgb(1, 2, 3), true);
+    const int before = surface.Clears();
+    surface.Clear();
+    EXPECT_EQ(surface.Clears(), before + 1);
+    const QColor expected = QString(c.name) == "Frm" ? window.palette().color(QPalette::Button)
+                                                     : system.color(QPalette::Base);
+    EXPECT_EQ(CountColour(surface.Image(), expected),
+              surface.Image().width() * surface.Image().height());
+  }
+}
+
+TEST(Primitives, OriginIsChosenByTheSurfaceName) {
+  const SimState s = Origins();
+  for (const SurfaceCase& c : kSurfaces) {
+    SCOPED_TRACE(c.name);
+    MainWindow window;
+    ImageSurface& surface = c.get(window);
+    DrawLine(s, surface, 0, 0, 100, 0, kRed);
+    const QImage& image = surface.Image();
+    // From the origin to 100 twips (6.7 pixels) right of it.
+    EXPECT_TRUE(ColourNear(image, c.origin.x() + 1, c.origin.y(), kRedQ));
+    EXPECT_TRUE(ColourNear(image, c.origin.x() + 5, c.origin.y(), kRedQ));
+    EXPECT_FALSE(ColourNear(image, c.origin.x() + 9, c.origin.y(), kRedQ));
+    for (const SurfaceCase& other : kSurfaces) {
+      if (other.origin == c.origin || !image.rect().contains(other.origin + QPoint(3, 0))) continue;
+      EXPECT_FALSE(ColourNear(image, other.origin.x() + 3, other.origin.y(), kRedQ, 2))
+          << "drawn at the origin of " << other.name;
+    }
+  }
+}
+
+TEST(Primitives, CircleIsCentredAtTheOriginWithItsRadiusUnshifted) {
+  MainWindow window;
+  const SimState s = Origins();
+  DrawCircle(s, window.Pct(), 0, 0, 150, kRed);  // 10 pixels
+  const QImage& image = window.Pct().Image();
+  const QPoint c(20, Px(7000));
+  for (QPoint on : {QPoint(10, 0), QPoint(-10, 0), QPoint(0, 10), QPoint(0, -10)})
+    EXPECT_TRUE(ColourNear(image, c.x() + on.x(), c.y() + on.y(), kRedQ)) << on.x() << on.y();
+  EXPECT_FALSE(ColourNear(image, c.x(), c.y(), kRedQ, 3));
+  EXPECT_FALSE(ColourNear(image, c.x() + 14, c.y(), kRedQ, 2));
+}
+
+TEST(Primitives, BoxCornersMayComeInEitherOrder) {
+  const SimState s = Origins();
+  using Draw = void (*)(const SimState&, Surface&, double, double, double, double, Rgb);
+  struct Case {
+    const char* name;
+    Draw draw;
+    bool filled;
+  };
+  for (const Case& c :
+       {Case{"DrawBox", &DrawBox, false}, Case{"DrawFilledBox", &DrawFilledBox, true}}) {
+    SCOPED_TRACE(c.name);
+    MainWindow window;
+    ImageSurface& pct = window.Pct();
+    c.draw(s, pct, 0, 0, 500, -400, kRed);
+    const QImage first = pct.Image().copy();
+    pct.Clear();
+    c.draw(s, pct, 500, -400, 0, 0, kRed);
+    EXPECT_EQ(pct.Image(), first);
+    // The calibration square's place: 20..53 across, 440..467 down.
+    const int left = 20, right = 20 + Px(500), bottom = Px(7000), top = Px(7000 - 400);
+    for (QPoint corner :
+         {QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom)})
+      EXPECT_TRUE(ColourNear(first, corner.x(), corner.y(), kRedQ));
+    EXPECT_EQ(PixelAt(first, (left + right) / 2, (top + bottom) / 2) == kRedQ, c.filled);
+    EXPECT_FALSE(ColourNear(first, right + 4, top, kRedQ, 1));
+  }
+}
+
+TEST(Primitives, PanelIsFilledAndBorderedInBlack) {
+  MainWindow window;
+  const SimState s = Origins();
+  DrawPanel(s, window.Frm(), 1500, 300, 3000, 1500, kBlue);
+  const QImage& image = window.Frm().Image();
+  const int left = Px(1500), right = Px(3000), top = Px(1100), bottom = Px(2300);
+  EXPECT_EQ(PixelAt(image, (left + right) / 2, (top + bottom) / 2), QColor(0, 0, 255));
+  EXPECT_EQ(PixelAt(image, left + 2, top + 2), QColor(0, 0, 255));
+  const QColor black(0, 0, 0);
+  int blackEdges = 0;
+  for (QPoint edge : {QPoint(left, (top + bottom) / 2), QPoint(right, (top + bottom) / 2),
+                      QPoint((left + right) / 2, top), QPoint((left + right) / 2, bottom)})
+    blackEdges += ColourNear(image, edge.x(), edge.y(), black) &&
+                  !ColourNear(image, edge.x(), edge.y(), QColor(0, 0, 255), 0);
+  EXPECT_EQ(blackEdges, 4);
+  // Nothing blue outside the border.
+  EXPECT_FALSE(ColourNear(image, left - 1, (top + bottom) / 2, QColor(0, 0, 255), 0));
+  EXPECT_FALSE(ColourNear(image, right + 1, (top + bottom) / 2, QColor(0, 0, 255), 0));
+}
+
+// Whether the arc drawn covers the circle's point at the angle (radians, counter-clockwise
+// from 3 o'clock on the screen).
+bool Covers(const QImage& image, QPointF centre, double radius, double angle) {
+  const double x = centre.x() + radius * std::cos(angle);
+  const double y = centre.y() - radius * std::sin(angle);
+  return ColourNear(image, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                    kRedQ);
+}
+
+TEST(Primitives, ArcsRunCounterClockwiseAlsoAcrossAngleZero) {
+  struct Case {
+    const char* name;
+    double start, end;
+    std::vector<double> covered, uncovered;  // angles in degrees
+  };
+  const Case cases[] = {
+      {"upper-right quarter", 0, kPi / 2, {10, 45, 80}, {135, 225, 315}},
+      {"right half across 0", 3 * kPi / 2, kPi / 2, {-80, -45, 0, 45, 80}, {135, 180, 225}},
+      {"left half", kPi / 2, 3 * kPi / 2, {100, 180, 260}, {-45, 0, 45}},
+      {"lower half across 0 the long way", 0, kPi, {10, 90, 170}, {200, 270, 340}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow window;
+    const QPointF centre(3000.0 / 15, 3000.0 / 15);
+    const double radius = 1500.0 / 15;
+    window.Frm().Arc(3000, 3000, 1500, static_cast<float>(c.start), static_cast<float>(c.end),
+                     kRed);
+    for (double a : c.covered)
+      EXPECT_TRUE(Covers(window.Frm().Image(), centre, radius, a * kPi / 180)) << a;
+    for (double a : c.uncovered)
+      EXPECT_FALSE(Covers(window.Frm().Image(), centre, radius, a * kPi / 180)) << a;
+  }
+}
+
+TEST(Primitives, DegenerateAndFarAwayDrawingIsHarmless) {
+  MainWindow window;
+  ImageSurface& frm = window.Frm();
+  const SimState s = Origins();
+  DrawLine(s, frm, 1500, 1500, 1500, 1500, kRed);
+  EXPECT_LE(CountColour(frm.Image(), kRedQ),
+            1 * frm.Image().devicePixelRatio() * frm.Image().devicePixelRatio());
+  frm.Clear();
+  // Clipped without error; nothing lands inside.
+  DrawLine(s, frm, -1e7, -5e6, -1e7, 5e6, kRed);
+  DrawBox(s, frm, 1e8, 1e8, 2e8, 2e8, kRed);
+  frm.Line(std::nanf(""), 0, 100, 100, kRed);
+  frm.Circle(100, 100, std::numeric_limits<float>::infinity(), kRed);
+  EXPECT_EQ(CountColour(frm.Image(), kRedQ), 0);
+  // Ticks reaching beyond an edge are cut at the edge.
+  DrawLine(s, window.Pct(), -1000, -100, 300, -100, kRed);
+  EXPECT_TRUE(ColourNear(window.Pct().Image(), 0, Px(6900), kRedQ));
+}
+
+TEST(Surfaces, DrawingPersistsAcrossRepaintsAndHidingAndControlsStayAbove) {
+  MainWindow window;
+  // A red field under the Go button and beside it.
+  window.Frm().Rect(12000, 0, 14500, 1500, kRed, true);
+  QWidget* go = Find(window, "BtGo");
+  const QPoint inGo = go->geometry().center();
+  const QPoint besideGo(Px(12750), Px(150));
+  const QImage shown = window.grab().toImage();
+  EXPECT_NE(PixelAt(shown, inGo.x(), inGo.y()), kRedQ);
+  EXPECT_EQ(PixelAt(shown, besideGo.x(), besideGo.y()), kRedQ);
+  window.show();
+  window.hide();
+  window.show();
+  const QImage again = window.grab().toImage();
+  EXPECT_EQ(PixelAt(again, besideGo.x(), besideGo.y()), kRedQ);
+  window.hide();
+}
+
+TEST(Surfaces, DrawingOnTheHiddenGaugeBoxPersistsAndShowsWhenItIsShown) {
+  MainWindow window;
+  QWidget* pcc = Find(window, "PcC");
+  ASSERT_TRUE(pcc->isHidden());
+  window.PcC().Line(0, 1500, 255, 1500, kRed);
+  window.PcC().Rect(0, 3000, 255, 3300, kBlue, true);
+  window.SetVisible(Control::PcC, true);
+  const QImage shown = pcc->grab().toImage();
+  // The box's client starts inside its one-pixel border.
+  EXPECT_TRUE(ColourNear(shown, 1 + 8, 1 + Px(1500), kRedQ));
+  EXPECT_TRUE(ColourNear(shown, 1 + 8, 1 + Px(3150), QColor(0, 0, 255)));
+  EXPECT_EQ(PixelAt(shown, 1 + 8, 1 + Px(5000)), window.palette().color(QPalette::Base));
+}
+
+TEST(Surfaces, AreSharpAtADevicePixelRatioOfTwo) {
+  QWidget view;
+  view.resize(100, 50);
+  ImageSurface surface("Pct", view, Qt::white, 2.0);
+  EXPECT_EQ(surface.Image().size(), QSize(200, 100));
+  surface.Line(0, 300, 1500, 300, kRed);
+  surface.Circle(750, 375, 300, kBlue);
+  int reds = 0, others = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const QColor c = surface.Image().pixelColor(x, y);
+      if (c == kRedQ)
+        ++reds;
+      else if (c != QColor(Qt::white) && c != QColor(0, 0, 255))
+        ++others;
+    }
+  // Whole pixels only, no blended edges; the line one logical pixel (two device pixels) thick.
+  EXPECT_EQ(others, 0);
+  EXPECT_GE(reds, 2 * 190);
+  EXPECT_LE(reds, 2 * 202);
+  EXPECT_TRUE(ColourNear(surface.Image(), 50, 20, kRedQ, 0));
+}
+
+}  // namespace
+}  // namespace quindara::test

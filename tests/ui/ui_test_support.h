@@ -1,0 +1,62 @@
+// Helpers of the window tests: finding controls, starting a shown window, reading pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <ostream>
+
+#include "ui/main_window.h"
+
+// GoogleTest prints QStrings as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace quindara::test {
+
+inline constexpr int kWaitMs = 5000;
+
+inline int Px(double twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); }
+
+template <typename T = QWidget>
+T* Find(MainWindow& window, const QString& name) {
+  if (name == "Frm") return qobject_cast<T*>(&window);
+  return window.findChild<T*>(name);
+}
+
+// A window shown on the screen, with start-up run to its end.
+inline std::unique_ptr<MainWindow> StartedWindow() {
+  auto window = std::make_unique<MainWindow>();
+  window->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->StartUpDone(); }, kWaitMs));
+  return window;
+}
+
+inline int Frames(MainWindow& window) { return window.Frm().Clears(); }
+
+// The colour of the logical pixel (x, y) of a surface's image.
+inline QColor PixelAt(const QImage& image, int x, int y) {
+  const qreal dpr = image.devicePixelRatio();
+  return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
+}
+
+// Whether some pixel within radius logical pixels of (x, y) has the colour.
+inline bool ColourNear(const QImage& image, int x, int y, QColor colour, int radius = 1) {
+  const qreal dpr = image.devicePixelRatio();
+  const int r = static_cast<int>(std::ceil(radius * dpr));
+  const int cx = static_cast<int>(x * dpr), cy = static_cast<int>(y * dpr);
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx) {
+      const int px = cx + dx, py = cy + dy;
+      if (image.valid(px, py) && image.pixelColor(px, py) == colour) return true;
+    }
+  return false;
+}
+
+}  // namespace quindara::test

@@ -1,0 +1,69 @@
+// The controls of the main window as data: kind, container, place and size in twips, initial
+// visibility, tab index, text, font and colours, in stacking order (first listed on top).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "render/surface.h"
+#include "sim/window_port.h"
+
+namespace quindara {
+
+inline constexpr size_t kControlCount = static_cast<size_t>(Control::kCount);
+// The container of the controls placed directly on the main window.
+inline constexpr Control kForm = Control::kCount;
+inline constexpr int kTwipsPerPixel = 15;
+
+enum class Kind {
+  Frame,           // frame with the 3-D edge
+  FlatFrame,       // frame with a plain single line and a caption
+  Option,          // option button, push-button style; the options of one container are a group
+  Button,          // command button with a text
+  PictureButton,   // command button showing a picture
+  TextBox,         // multi-line read-only text box with both scroll bars
+  PictureBox,      // flat picture box with a persistent drawing
+  Label,           // label without border
+  SunkenLabel,     // label with the 3-D single border
+  FlatLabel,       // label with a plain single-line border
+  CircleShape,     // solid-filled circle
+  RectangleShape,  // solid-filled rectangle
+  Picture,         // picture shown at its natural size
+};
+
+// A colour as the table gives it: one of the system colours or an RGB value.
+struct Colour {
+  enum class Role { Default, Window, WindowText, ButtonFace, Fixed };
+  Role role = Role::Default;
+  Rgb rgb;
+};
+
+struct FontSpec {
+  double points = 8.25;
+  bool bold = false;
+};
+
+struct ControlSpec {
+  Control control;
+  const char* name;  // as the window's objectName: "OpT(2)", "LabM(0)"
+  Kind kind;
+  Control container;             // kForm for the main window
+  int left, top, width, height;  // twips, relative to the container's client area
+  bool visible;
+  int tabIndex;      // -1 for controls that take no focus
+  const char* text;  // UTF-8; empty for none
+  FontSpec font;
+  Colour background;  // the fill of the shapes
+  Colour foreground;  // the text colour; the drawing colour of the picture boxes
+};
+
+// Every control, indexed by Control.
+const std::array<ControlSpec, kControlCount>& ControlTable();
+inline const ControlSpec& Spec(Control c) { return ControlTable()[static_cast<size_t>(c)]; }
+
+// The main window's client area and caption.
+inline constexpr int kFormWidthTwips = 18285;
+inline constexpr int kFormHeightTwips = 7980;
+inline constexpr char kFormCaption[] = "Quindara     by Torvik";
+
+}  // namespace quindara

@@ -1,0 +1,28 @@
+#include "ui/fonts.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+namespace quindara {
+
+void LoadFonts() {
+  static const bool loaded = [] {
+    QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
+    QFont::insertSubstitution(kControlFamily, kStandInFamily);
+    return true;
+  }();
+  (void)loaded;
+}
+
+int PixelSize(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
+
+QFont ControlFont(const FontSpec& spec) {
+  QFont font(kControlFamily);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelSize(spec.points));
+  font.setBold(spec.bold);
+  return font;
+}
+
+}  // namespace quindara

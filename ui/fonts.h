@@ -1,0 +1,22 @@
+// The fonts of the window: Liberation Sans, embedded, stands in for "MS Sans Serif", and every
+// size is set in pixels so that the layout does not depend on the screen's DPI setting.
+#pragma once
+
+#include <QFont>
+
+#include "ui/control_table.h"
+
+namespace quindara {
+
+// The family the controls ask for.
+inline constexpr char kControlFamily[] = "MS Sans Serif";
+// The face that stands in for it.
+inline constexpr char kStandInFamily[] = "Liberation Sans";
+
+// Registers the embedded fonts and the substitution, once per process.
+void LoadFonts();
+// Points at 96 DPI to pixels: 8.25 -> 11, 9.75 -> 13, 13.5 -> 18, 18 -> 24.
+int PixelSize(double points);
+QFont ControlFont(const FontSpec& spec);
+
+}  // namespace quindara

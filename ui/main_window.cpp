@@ -1,0 +1,476 @@
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sim/diagram_handlers.h"
+#include "sim/frame_loop.h"
+#include "sim/settings.h"
+#include "sim/startup.h"
+#include "ui/caption_label.h"
+#include "ui/fonts.h"
+#include "ui/frame_box.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+#include "ui/shape_widget.h"
+
+namespace quindara {
+namespace {
+
+constexpr int kTimerIntervalMs = 10;
+// Space between a bordered label's edge and its text, in pixels.
+constexpr int kBorderedLabelIndent = 2;
+
+int Px(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
+
+// Twips from the simulation, which may be anything: false when they cannot be a position.
+bool Placeable(std::initializer_list<float> twips) {
+  for (float t : twips)
+    if (!std::isfinite(t) || std::abs(t) > 1e9f) return false;
+  return true;
+}
+
+QRect PixelGeometry(const ControlSpec& spec) {
+  return QRect(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
+}
+
+bool IsLabel(Kind kind) {
+  return kind == Kind::Label || kind == Kind::SunkenLabel || kind == Kind::FlatLabel;
+}
+bool IsButton(Kind kind) {
+  return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
+}
+
+QString AccessibleName(Control control) {
+  switch (control) {
+    case Control::BtPp:
+      return QStringLiteral("Alza la linea della pressione atmosferica");
+    case Control::BtPm:
+      return QStringLiteral("Abbassa la linea della pressione atmosferica");
+    case Control::Image1:
+      return QStringLiteral("Sole");
+    default:
+      return {};
+  }
+}
+
+// Position of an option within its indexed group: OpT(2) -> 2.
+int16_t IndexOf(Control option, Control first) {
+  return static_cast<int16_t>(static_cast<int>(first) - static_cast<int>(option));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  LoadFonts();
+  setWindowTitle(QString::fromUtf8(kFormCaption));
+  setObjectName(QStringLiteral("Frm"));
+  setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
+  setFont(ControlFont(FontSpec{}));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+  setPalette(pal);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  frm_ = std::make_unique<ImageSurface>("Frm", *this, palette().color(QPalette::Button),
+                                        devicePixelRatioF());
+  BuildControls();
+  ConnectEvents();
+  SetTabOrder();
+  Widget(Control::BtGo)->setFocus(Qt::OtherFocusReason);
+
+  // The timer runs from the window's creation; it only ends the frame loop's waits.
+  tim_ = new QTimer(this);
+  tim_->setObjectName(QStringLiteral("Tim"));
+  tim_->setTimerType(Qt::PreciseTimer);
+  tim_->setInterval(kTimerIntervalMs);
+  connect(tim_, &QTimer::timeout, this, [this] { Tim_Timer(sim_); });
+  tim_->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+ImageSurface& MainWindow::Pct() {
+  return static_cast<PictureBox*>(Widget(Control::Pct))->Surface();
+}
+
+ImageSurface& MainWindow::PcC() {
+  return static_cast<PictureBox*>(Widget(Control::PcC))->Surface();
+}
+
+QWidget* MainWindow::ClientOf(Control container) const {
+  if (container == kForm) return const_cast<MainWindow*>(this);
+  QWidget* widget = Widget(container);
+  if (Spec(container).kind == Kind::PictureBox) return &static_cast<PictureBox*>(widget)->Client();
+  return widget;
+}
+
+QColor MainWindow::ResolveColour(const Colour& colour, QColor fallback) const {
+  const QPalette& system = QWidget::palette();
+  switch (colour.role) {
+    case Colour::Role::Default:
+      return fallback;
+    case Colour::Role::Window:
+      return system.color(QPalette::Base);
+    case Colour::Role::WindowText:
+      return system.color(QPalette::Text);
+    case Colour::Role::ButtonFace:
+      return system.color(QPalette::Button);
+    case Colour::Role::Fixed:
+      return QColor(colour.rgb.r, colour.rgb.g, colour.rgb.b);
+  }
+  return fallback;
+}
+
+void MainWindow::BuildControls() {
+  // The table lists containers before their controls.
+  for (const ControlSpec& spec : ControlTable()) {
+    QWidget* widget = CreateControl(spec, ClientOf(spec.container));
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    widget->setFont(ControlFont(spec.font));
+    if (const QString name = AccessibleName(spec.control); !name.isEmpty())
+      widget->setAccessibleName(name);
+    // Every control is shown or hidden explicitly: only what the simulation asks for later
+    // changes its visibility.
+    widget->setVisible(spec.visible);
+    widgets_[static_cast<size_t>(spec.control)] = widget;
+  }
+  // Siblings stack in creation order; raising from the last listed to the first leaves the
+  // first listed on top.
+  for (auto it = ControlTable().rbegin(); it != ControlTable().rend(); ++it)
+    Widget(it->control)->raise();
+}
+
+QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) {
+  const QString text = QString::fromUtf8(spec.text);
+  const QRect geometry = PixelGeometry(spec);
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case Kind::Frame:
+    case Kind::FlatFrame: {
+      auto* frame = new FrameBox(spec.kind == Kind::FlatFrame, container);
+      frame->SetCaption(text);
+      widget = frame;
+      break;
+    }
+    case Kind::Option:
+    case Kind::Button:
+    case Kind::PictureButton: {
+      auto* button = new QPushButton(text, container);
+      button->setCheckable(spec.kind == Kind::Option);
+      if (spec.kind == Kind::PictureButton) {
+        button->setIcon(ArrowPicture(spec.control == Control::BtPp, devicePixelRatioF()));
+        button->setIconSize(kArrowPictureSize);
+      }
+      widget = button;
+      break;
+    }
+    case Kind::TextBox: {
+      auto* box = new QPlainTextEdit(container);
+      box->setReadOnly(true);
+      box->setLineWrapMode(QPlainTextEdit::NoWrap);
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      box->setPlainText(text);
+      widget = box;
+      break;
+    }
+    case Kind::PictureBox: {
+      auto* box = new PictureBox(container);
+      box->Build(geometry, spec.name, ResolveColour(spec.background, Qt::white));
+      box->setFocusPolicy(Qt::TabFocus);
+      widget = box;
+      break;
+    }
+    case Kind::Label:
+    case Kind::SunkenLabel:
+    case Kind::FlatLabel: {
+      auto* label = new CaptionLabel(container);
+      label->setText(text);
+      if (spec.kind == Kind::SunkenLabel) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+      if (spec.kind == Kind::FlatLabel) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+      label->setIndent(spec.kind == Kind::Label ? 0 : kBorderedLabelIndent);
+      widget = label;
+      break;
+    }
+    case Kind::CircleShape:
+    case Kind::RectangleShape:
+      widget = new ShapeWidget(
+          spec.kind == Kind::CircleShape ? ShapeWidget::Form::Circle : ShapeWidget::Form::Rectangle,
+          ResolveColour(spec.background, Qt::red), container);
+      break;
+    case Kind::Picture: {
+      auto* picture = new QLabel(container);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setPixmap(SunPicture(devicePixelRatioF()));
+      widget = picture;
+      break;
+    }
+  }
+  widget->setGeometry(geometry);
+  ApplyColours(widget, spec);
+  return widget;
+}
+
+void MainWindow::ApplyColours(QWidget* widget, const ControlSpec& spec) {
+  QPalette pal = widget->palette();
+  const QColor buttonFace = pal.color(QPalette::Button);
+  const QColor windowText = pal.color(QPalette::Text);
+  if (IsLabel(spec.kind) || spec.kind == Kind::Frame || spec.kind == Kind::FlatFrame) {
+    // Labels and frames are opaque, in the button face unless the table says otherwise.
+    widget->setAutoFillBackground(true);
+    pal.setColor(QPalette::Window, ResolveColour(spec.background, buttonFace));
+    pal.setColor(QPalette::WindowText, ResolveColour(spec.foreground, windowText));
+  } else if (spec.kind == Kind::PictureBox) {
+    pal.setColor(QPalette::WindowText, ResolveColour(spec.foreground, windowText));
+  } else if (IsButton(spec.kind)) {
+    pal.setColor(QPalette::ButtonText, ResolveColour(spec.foreground, windowText));
+  }
+  widget->setPalette(pal);
+}
+
+void MainWindow::ConnectEvents() {
+  for (const ControlSpec& spec : ControlTable()) {
+    if (spec.kind == Kind::Button || spec.kind == Kind::PictureButton) {
+      const Control control = spec.control;
+      connect(static_cast<QAbstractButton*>(Widget(control)), &QAbstractButton::clicked, this,
+              [this, control] { OnClicked(control); });
+    }
+  }
+  const std::array<Control, kGroupCount> containers{Control::Frame1, Control::Frm1, Control::Frm2};
+  for (int g = 0; g < kGroupCount; ++g) {
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (const ControlSpec& spec : ControlTable())
+      if (spec.kind == Kind::Option && spec.container == containers[g])
+        group->addButton(static_cast<QAbstractButton*>(Widget(spec.control)),
+                         static_cast<int>(spec.control));
+    const Group which = static_cast<Group>(g);
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, which](int id) { OnOptionClicked(which, static_cast<Control>(id)); });
+    groups_[g] = group;
+  }
+}
+
+void MainWindow::SetTabOrder() {
+  std::vector<const ControlSpec*> order;
+  for (const ControlSpec& spec : ControlTable())
+    if (spec.tabIndex >= 0) order.push_back(&spec);
+  std::sort(order.begin(), order.end(),
+            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+  for (size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(Widget(order[i - 1]->control), Widget(order[i]->control));
+}
+
+void MainWindow::OnClicked(Control control) {
+  if (closed_) return;
+  switch (control) {
+    case Control::BtGo:
+      BtGo_Click(sim_);
+      break;
+    case Control::BtStop:
+      BtStop_Click(sim_);
+      break;
+    case Control::BtStep:
+      BtStep_Click(sim_);
+      break;
+    case Control::BtStepb:
+      BtStepb_Click(sim_);
+      break;
+    case Control::btexit:
+      btexit_Click(sim_);
+      break;
+    case Control::BtClear:
+      BtClear_Click(sim_);
+      break;
+    case Control::BtPp:
+      BtPp_Click(sim_);
+      break;
+    case Control::BtPm:
+      BtPm_Click(sim_);
+      break;
+    case Control::BtRel:
+      BtRel_Click(sim_);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::OnOptionClicked(Group group, Control option) {
+  if (closed_) return;
+  // A click on the option already selected changes nothing: its setting is in effect, and
+  // applying it again would only clear the diagram.
+  if (selected_[group] == option) return;
+  selected_[group] = option;
+  switch (group) {
+    case kLinkage:
+      if (option == Control::OptL) OptL_Click(sim_);
+      if (option == Control::OptR) OptR_Click(sim_);
+      break;
+    case kTemperature:
+      OpT_Click(sim_, IndexOf(option, Control::OpT0));
+      break;
+    case kMembrane:
+      OpV_Click(sim_, IndexOf(option, Control::OpV0));
+      break;
+    case kGroupCount:
+      break;
+  }
+}
+
+void MainWindow::Activated() {
+  if (closed_) return;
+  const bool first = !sim_.started;
+  WindowActivated(sim_);
+  if (first && sim_.started) startUpDone_ = true;
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  for (const QRect& r : event->region()) frm_->PaintOn(p, r);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  // Some platforms do not activate a newly shown window by themselves: ask for it once the
+  // window is on the screen, and run start-up anyway if the activation never comes.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!closed_) activateWindow();
+      },
+      Qt::QueuedConnection);
+  QTimer::singleShot(kStartUpFallbackMs, this, &MainWindow::Activated);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Start-up draws seven frames with their waits: it runs after the activation has been
+  // delivered, not inside it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QMetaObject::invokeMethod(this, &MainWindow::Activated, Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    bool cancel = false;
+    Form_Unload(sim_, cancel);
+    if (cancel) {
+      event->ignore();
+      return;
+    }
+    closed_ = true;
+    tim_->stop();
+    frm_->Detach();
+    Pct().Detach();
+    PcC().Detach();
+  }
+  event->accept();
+}
+
+// The window port.
+
+void MainWindow::SetCaption(Control control, const std::string& text) {
+  if (closed_) return;
+  const QString caption = QString::fromStdString(text);
+  QWidget* widget = Widget(control);
+  switch (Spec(control).kind) {
+    case Kind::Label:
+    case Kind::SunkenLabel:
+    case Kind::FlatLabel:
+      static_cast<QLabel*>(widget)->setText(caption);
+      break;
+    case Kind::Option:
+    case Kind::Button:
+    case Kind::PictureButton:
+      static_cast<QAbstractButton*>(widget)->setText(caption);
+      break;
+    case Kind::Frame:
+    case Kind::FlatFrame:
+      static_cast<FrameBox*>(widget)->SetCaption(caption);
+      break;
+    case Kind::TextBox:
+      static_cast<QPlainTextEdit*>(widget)->setPlainText(caption);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::SetTextColour(Control control, Rgb colour) {
+  if (closed_) return;
+  QWidget* widget = Widget(control);
+  const Kind kind = Spec(control).kind;
+  const QPalette::ColorRole role = IsButton(kind)          ? QPalette::ButtonText
+                                   : kind == Kind::TextBox ? QPalette::Text
+                                                           : QPalette::WindowText;
+  const QColor wanted(colour.r, colour.g, colour.b);
+  if (widget->palette().color(role) == wanted) return;
+  QPalette pal = widget->palette();
+  pal.setColor(role, wanted);
+  widget->setPalette(pal);
+}
+
+void MainWindow::SetVisible(Control control, bool visible) {
+  if (closed_) return;
+  Widget(control)->setVisible(visible);
+}
+
+void MainWindow::Move(Control control, float left, float top) {
+  if (closed_ || !Placeable({left, top})) return;
+  Widget(control)->move(Px(left), Px(top));
+}
+
+void MainWindow::MoveTop(Control control, float top) {
+  if (closed_ || !Placeable({top})) return;
+  QWidget* widget = Widget(control);
+  widget->move(widget->x(), Px(top));
+}
+
+void MainWindow::SetGeometry(Control control, float left, float top, float width, float height) {
+  if (closed_ || !Placeable({left, top, width, height})) return;
+  Widget(control)->setGeometry(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
+}
+
+void MainWindow::ShowSelected(Control option) {
+  if (closed_ || Spec(option).kind != Kind::Option) return;
+  for (int g = 0; g < kGroupCount; ++g) {
+    auto* button = static_cast<QAbstractButton*>(Widget(option));
+    if (groups_[g]->id(button) == -1) continue;
+    // setChecked raises no click, so no handler runs here: the simulation calls it itself.
+    selected_[g] = option;
+    button->setChecked(true);
+  }
+}
+
+void MainWindow::RequestClose() {
+  if (closed_) return;
+  close();
+}
+
+void MainWindow::PumpEvents(bool holdUserInput) {
+  if (closed_) {
+    // Nothing waits for a tick any more; never sleep here.
+    QCoreApplication::processEvents();
+    return;
+  }
+  QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents;
+  if (holdUserInput) flags |= QEventLoop::ExcludeUserInputEvents;
+  QCoreApplication::processEvents(flags);
+}
+
+}  // namespace quindara

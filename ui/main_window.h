@@ -1,0 +1,87 @@
+// The main window: builds every control from the control table, implements the window port on
+// Qt (surfaces on QImage, captions, visibility, geometry, closing, the event pump), and routes
+// Qt's events to the simulator's handlers.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "sim/simulator.h"
+#include "ui/control_table.h"
+#include "ui/image_surface.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace quindara {
+
+class MainWindow : public QWidget, public Window {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The window port.
+  ImageSurface& Frm() override { return *frm_; }
+  ImageSurface& Pct() override;
+  ImageSurface& PcC() override;
+  void SetCaption(Control control, const std::string& text) override;
+  void SetTextColour(Control control, Rgb colour) override;
+  void SetVisible(Control control, bool visible) override;
+  void Move(Control control, float left, float top) override;
+  void MoveTop(Control control, float top) override;
+  void SetGeometry(Control control, float left, float top, float width, float height) override;
+  void ShowSelected(Control option) override;
+  void RequestClose() override;
+  void PumpEvents(bool holdUserInput) override;
+
+  QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
+  Simulator& Sim() { return sim_; }
+  // The start-up sequence of the first activation has run to its end.
+  bool StartUpDone() const { return startUpDone_; }
+  // A close request was accepted: nothing touches the controls or the surfaces any more.
+  bool Closed() const { return closed_; }
+
+  // If no activation has come this long after the window was first shown, start-up runs
+  // anyway: a window that is shown but never activated must not stay blank.
+  static constexpr int kStartUpFallbackMs = 300;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum Group { kLinkage, kTemperature, kMembrane, kGroupCount };
+
+  void BuildControls();
+  QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
+  void ApplyColours(QWidget* widget, const ControlSpec& spec);
+  void ConnectEvents();
+  void SetTabOrder();
+  QColor ResolveColour(const Colour& colour, QColor fallback) const;
+  // The widget that holds a container's controls: the client area of a picture box.
+  QWidget* ClientOf(Control container) const;
+
+  void OnClicked(Control control);
+  void OnOptionClicked(Group group, Control option);
+  // Runs start-up if it has not run yet: called on every activation, and by the fallback.
+  void Activated();
+
+  Simulator sim_{*this};
+  std::array<QWidget*, kControlCount> widgets_{};
+  std::array<QButtonGroup*, kGroupCount> groups_{};
+  // The option each group shows as selected; kCount while none is.
+  std::array<Control, kGroupCount> selected_{Control::kCount, Control::kCount, Control::kCount};
+  std::unique_ptr<ImageSurface> frm_;
+  QTimer* tim_;
+  bool shownOnce_ = false;
+  bool startUpDone_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace quindara

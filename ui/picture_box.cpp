@@ -1,0 +1,34 @@
+#include "ui/picture_box.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace quindara {
+
+SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::CreateSurface(const std::string& name, QColor background) {
+  surface_ = std::make_unique<ImageSurface>(name, *this, background, devicePixelRatioF());
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  if (!surface_) return;
+  QPainter p(this);
+  for (const QRect& r : event->region()) surface_->PaintOn(p, r);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), client_(new SurfaceView(this)) {
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+}
+
+void PictureBox::Build(const QRect& geometry, const std::string& name, QColor background) {
+  setGeometry(geometry);
+  client_->setGeometry(contentsRect());
+  client_->setObjectName(QString::fromStdString(name) + " client");
+  client_->CreateSurface(name, background);
+}
+
+}  // namespace quindara

@@ -1,0 +1,46 @@
+// A flat picture box: a single-line border around a client area that shows a persistent
+// drawing surface and holds the box's child controls.
+#pragma once
+
+#include <QFrame>
+#include <memory>
+#include <string>
+
+#include "ui/image_surface.h"
+
+namespace quindara {
+
+// Shows a surface's image; paintEvent only copies it.
+class SurfaceView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SurfaceView(QWidget* parent);
+  // Creates the surface at the view's current size.
+  void CreateSurface(const std::string& name, QColor background);
+  ImageSurface& Surface() { return *surface_; }
+  const ImageSurface& Surface() const { return *surface_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<ImageSurface> surface_;
+};
+
+class PictureBox : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent);
+  // Sizes the box, lays the client area inside the border and creates its surface there.
+  void Build(const QRect& geometry, const std::string& name, QColor background);
+  // The client area: the container of the box's controls.
+  SurfaceView& Client() { return *client_; }
+  ImageSurface& Surface() { return client_->Surface(); }
+
+ private:
+  SurfaceView* client_;
+};
+
+}  // namespace quindara

@@ -128,7 +128,7 @@ int64_t EnvOr(const char* name, int64_t fallback) {
 
 TEST(RandomEvents, NoSequenceBreaksTheSimulator) {
   const uint64_t seed = static_cast<uint64_t>(EnvOr("QUINDARA_RANDOM_SEED", 20261222));
-  const int64_t totalEvents = EnvOr("QUINDARA_RANDOM_EVENTS", 60000);
+  const int64_t totalEvents = EnvOr("QUINDARA_RANDOM_EVENTS", 100000);
   std::mt19937_64 rng(seed);
   int64_t played = 0;
   int64_t sequences = 0;

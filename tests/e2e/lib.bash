@@ -63,9 +63,9 @@ region_differs() {
   local ox oy n
   read -r ox oy < <(window_origin)
   local geom="$3x$4+$((ox + $5))+$((oy + $6))"
-  n="$(compare -metric AE <(convert "$1" -crop "$geom" +repage png:-) \
-                          <(convert "$2" -crop "$geom" +repage png:-) null: 2>&1 || true)"
-  [ "${n%% *}" != "0" ]
+  n="$(compare -metric AE "$1[$geom]" "$2[$geom]" null: 2>&1)" || true
+  [[ "$n" =~ ^[0-9.e+]+$ ]] || fail "cannot compare screenshots: $n"
+  [ "$n" != "0" ]
 }
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds.

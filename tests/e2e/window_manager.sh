@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real window under a window manager (openbox): it asks for a title bar without buttons,
+# start-up runs, a close request from the window manager is refused during a run, and after Stop
+# the same request closes the window and the program exits with status 0.
+source "$(dirname "$0")/lib.bash"
+BIN="$1"
+
+start_display
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
+wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+start_app "$BIN"
+first_picture() {
+  shot "$WORK/s.png"
+  [ "$(pixel "$WORK/s.png" 74 100)" = "255,0,0" ]
+}
+wait_until 20 first_picture || fail "no first picture under openbox"
+
+# _MOTIF_WM_HINTS = flags, functions, decorations, ...: the window functions leave out close,
+# minimise and maximise, and where decorations are given they ask for the title bar without
+# a menu, minimise or maximise button.
+hints="$(xprop -id "$WID" _MOTIF_WM_HINTS)"
+read -r flags functions decorations < <(echo "$hints" | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3}')
+[ $((flags & 1)) -ne 0 ] || fail "no window-function hints: $hints"
+[ $((functions & (1 | 8 | 16 | 32))) -eq 0 ] || fail "window functions allow closing: $hints"
+[ $((functions & 4)) -ne 0 ] || fail "the window cannot be moved: $hints"
+if [ $((flags & 2)) -ne 0 ]; then
+  [ $((decorations & 8)) -ne 0 ] || fail "no title bar asked: $hints"
+  [ $((decorations & (1 | 16 | 32 | 64))) -eq 0 ] || fail "title-bar buttons asked: $hints"
+fi
+
+moving() {
+  shot "$WORK/a.png"
+  sleep 0.1
+  shot "$WORK/b.png"
+  region_differs "$WORK/a.png" "$WORK/b.png" 540 530 0 0
+}
+click 892 12
+wait_until 20 moving || fail "no animation after Go"
+wmctrl -i -c "$WID"
+sleep 0.3
+kill -0 "$APP_PID" 2>/dev/null || fail "closed during a run"
+xdotool getwindowname "$WID" >/dev/null 2>&1 || fail "the window is gone during a run"
+wait_until 10 moving || fail "the animation stopped after the refused close"
+
+click 1036 12
+sleep 0.1
+wmctrl -i -c "$WID"
+timeout 20 tail --pid="$APP_PID" -f /dev/null || fail "the program did not exit after Stop and close"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "e2e window manager: passed"

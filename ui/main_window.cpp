@@ -373,8 +373,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    // The timer keeps ticking until the window is destroyed: a loop still unwinding never
+    // waits for a tick that does not come.
     closed_ = true;
-    tim_->stop();
     frm_->Detach();
     Pct().Detach();
     PcC().Detach();
@@ -463,11 +464,6 @@ void MainWindow::RequestClose() {
 }
 
 void MainWindow::PumpEvents(bool holdUserInput) {
-  if (closed_) {
-    // Nothing waits for a tick any more; never sleep here.
-    QCoreApplication::processEvents();
-    return;
-  }
   QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents;
   if (holdUserInput) flags |= QEventLoop::ExcludeUserInputEvents;
   QCoreApplication::processEvents(flags);

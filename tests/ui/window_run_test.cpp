@@ -1,0 +1,222 @@
+// The shown window driven like a user: start-up on the first activation, Go and Stop, the
+// close request while running and after Stop, the options, and the hidden controls.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "sim/frame_loop.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace quindara::test {
+namespace {
+
+QPushButton* Button(MainWindow& window, const char* name) {
+  auto* button = Find<QPushButton>(window, name);
+  EXPECT_NE(button, nullptr) << name;
+  return button;
+}
+
+void Click(MainWindow& window, const char* name) {
+  QTest::mouseClick(Button(window, name), Qt::LeftButton);
+}
+
+// Runs during a run: a click on Go returns only when the run has ended, so what a test does
+// meanwhile is scheduled before the click. A watchdog stops a run that nothing else stops.
+class DuringRun {
+ public:
+  DuringRun(MainWindow& window, int afterMs, std::function<void()> action) : window_(window) {
+    QTimer::singleShot(afterMs, &guard_, std::move(action));
+    watchdog_.setSingleShot(true);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+      ADD_FAILURE() << "the run was never stopped";
+      BtStop_Click(window_.Sim());
+    });
+    watchdog_.start(kWaitMs);
+  }
+
+ private:
+  MainWindow& window_;
+  QObject guard_;
+  QTimer watchdog_;
+};
+
+TEST(StartUp, RunsAfterShowWithItsSevenFramesAndSelections) {
+  auto window = StartedWindow();
+  ASSERT_TRUE(window->StartUpDone());
+  EXPECT_EQ(Frames(*window), 7);
+  EXPECT_TRUE(Button(*window, "OpV(0)")->isChecked());
+  EXPECT_TRUE(Button(*window, "OpT(1)")->isChecked());
+  EXPECT_FALSE(Button(*window, "OptL")->isChecked());
+  EXPECT_FALSE(Button(*window, "OptR")->isChecked());
+  EXPECT_TRUE(window->Sim().st.Rotary);
+  // The membrane chamber's volume replaced the design-time caption.
+  EXPECT_NE(Find<QLabel>(*window, "Lb1")->text(), "Label1");
+  // The report box was placed over the engine area and stays hidden.
+  QWidget* report = Find(*window, "Tx1");
+  EXPECT_EQ(report->geometry(), QRect(Px(5), Px(5), Px(8500), Px(7200)));
+  EXPECT_TRUE(report->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), Find(*window, "BtGo"));
+}
+
+TEST(StartUp, LaterActivationsChangeNothing) {
+  auto window = StartedWindow();
+  const double angle = window->Sim().st.CrankAngle;
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::qWait(MainWindow::kStartUpFallbackMs + 50);
+  EXPECT_EQ(Frames(*window), 7);
+  EXPECT_EQ(window->Sim().st.CrankAngle, angle);
+}
+
+TEST(RunControl, GoRunsUntilStopAndCloseIsRefusedMeanwhile) {
+  auto window = StartedWindow();
+  const int before = Frames(*window);
+  bool closeAccepted = true, visibleAfterClose = false, exitHidden = false;
+  int framesAtStop = 0;
+  DuringRun during(*window, 200, [&] {
+    exitHidden = Find(*window, "btexit")->isHidden();
+    closeAccepted = window->close();
+    visibleAfterClose = window->isVisible();
+    window->RequestClose();  // the "X" button's request goes the same way
+    visibleAfterClose = visibleAfterClose && window->isVisible();
+    framesAtStop = Frames(*window);
+    Click(*window, "BtStop");
+  });
+  Click(*window, "BtGo");
+  EXPECT_TRUE(exitHidden);
+  EXPECT_FALSE(closeAccepted);
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_FALSE(window->Closed());
+  // About one frame per 10 ms tick for 200 ms, and at most the frame in progress after Stop.
+  EXPECT_GT(framesAtStop - before, 5);
+  EXPECT_LE(Frames(*window) - framesAtStop, 1);
+  EXPECT_FALSE(window->Sim().st.Running);
+  EXPECT_FALSE(Find(*window, "btexit")->isHidden());
+
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(window->Closed());
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST(RunControl, TheExitButtonClosesTheWindowAfterStop) {
+  auto window = StartedWindow();
+  DuringRun during(*window, 100, [&] { Click(*window, "BtStop"); });
+  Click(*window, "BtGo");
+  Click(*window, "btexit");
+  EXPECT_TRUE(window->Closed());
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST(RunControl, CloseAcceptedInTheLastWaitEndsTheRunWithoutDrawingAgain) {
+  auto window = StartedWindow();
+  int framesAtClose = 0;
+  bool accepted = false;
+  DuringRun during(*window, 150, [&] {
+    Click(*window, "BtStop");
+    // Still inside the wait of the frame in progress.
+    accepted = window->close();
+    framesAtClose = Frames(*window);
+  });
+  Click(*window, "BtGo");
+  EXPECT_TRUE(accepted);
+  EXPECT_TRUE(window->Closed());
+  EXPECT_EQ(Frames(*window), framesAtClose);
+  // Nothing reaches the controls or the surfaces any more.
+  const QImage pct = window->Pct().Image().copy();
+  window->Pct().Rect(0, 0, 9000, 7000, kRed, true);
+  window->Frm().Clear();
+  EXPECT_EQ(window->Pct().Image(), pct);
+  EXPECT_EQ(Frames(*window), framesAtClose);
+  window->SetCaption(Control::Lb1, "changed");
+  window->SetVisible(Control::Tx1, true);
+  EXPECT_NE(Find<QLabel>(*window, "Lb1")->text(), "changed");
+  EXPECT_TRUE(Find(*window, "Tx1")->isHidden());
+  const int clicksBefore = Frames(*window);
+  Click(*window, "BtClear");
+  EXPECT_EQ(Frames(*window), clicksBefore);
+}
+
+TEST(RunControl, SpaceOnTheFocusedGoButtonStartsTheRun) {
+  auto window = StartedWindow();
+  QWidget* go = Find(*window, "BtGo");
+  ASSERT_TRUE(go->hasFocus());
+  const int before = Frames(*window);
+  DuringRun during(*window, 150, [&] { Click(*window, "BtStop"); });
+  QTest::keyClick(go, Qt::Key_Space);
+  EXPECT_GT(Frames(*window) - before, 5);
+  EXPECT_FALSE(window->Sim().st.Running);
+}
+
+TEST(Options, AClickSelectsAndAppliesANewOptionAndIgnoresTheSelectedOne) {
+  auto window = StartedWindow();
+  const SimState& s = window->Sim().st;
+  struct Step {
+    const char* click;
+    bool drawsFrames;  // the setting clears the diagram, which draws a frame
+    const char* checkedAfter;
+  };
+  const Step steps[] = {
+      {"OpT(1)", false, "OpT(1)"},  // already selected by start-up
+      {"OpT(2)", true, "OpT(2)"},  {"OpT(2)", false, "OpT(2)"}, {"OpV(0)", false, "OpV(0)"},
+      {"OpV(3)", true, "OpV(3)"},  {"OpV(3)", false, "OpV(3)"}, {"OpV(1)", true, "OpV(1)"},
+      {"OptL", false, "OptL"},     {"OptL", false, "OptL"},     {"OptR", false, "OptR"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.click);
+    const int before = Frames(*window);
+    Click(*window, step.click);
+    EXPECT_EQ(Frames(*window) > before, step.drawsFrames);
+    EXPECT_TRUE(Button(*window, step.checkedAfter)->isChecked());
+  }
+  EXPECT_EQ(s.TempIndex, 2);
+  EXPECT_EQ(s.MembraneVol, 2000);
+  EXPECT_TRUE(s.Rotary);
+  Click(*window, "OptL");
+  EXPECT_FALSE(s.Rotary);
+  EXPECT_FALSE(Button(*window, "OptR")->isChecked());
+}
+
+TEST(Options, ShowSelectedChecksWithoutRaisingTheClick) {
+  auto window = StartedWindow();
+  const int before = Frames(*window);
+  window->ShowSelected(Control::OpT3);
+  EXPECT_TRUE(Button(*window, "OpT(3)")->isChecked());
+  EXPECT_FALSE(Button(*window, "OpT(1)")->isChecked());
+  EXPECT_EQ(Frames(*window), before);
+  EXPECT_EQ(window->Sim().st.TempIndex, 1);
+  // The option shown selected counts as the selected one for the next click.
+  Click(*window, "OpT(3)");
+  EXPECT_EQ(Frames(*window), before);
+  Click(*window, "OpT(0)");
+  EXPECT_GT(Frames(*window), before);
+  EXPECT_EQ(window->Sim().st.TempIndex, 0);
+}
+
+TEST(Controls, HiddenOnesStayHiddenWhateverTheUserClicks) {
+  auto window = StartedWindow();
+  const char* hidden[] = {"BtRel",   "Tx1",   "PcC",     "BtStepb", "BtStep",  "Lb2",     "LabVf",
+                          "Label19", "LabS",  "Label18", "Label17", "Label16", "Label15", "LabF",
+                          "LabP",    "LabEI", "LabE",    "Label13", "Label6"};
+  DuringRun during(*window, 300, [&] {
+    for (const char* name :
+         {"BtClear", "BtPp", "BtPm", "OpT(3)", "OpV(2)", "OptL", "OptR", "BtGo", "OpT(0)"})
+      Click(*window, name);
+    Click(*window, "BtStop");
+  });
+  Click(*window, "BtGo");
+  for (const char* name : {"BtClear", "BtPm", "BtPp", "OpV(0)", "OpT(1)"}) Click(*window, name);
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  QTest::keyClick(window.get(), Qt::Key_Enter);
+  for (const char* name : hidden) EXPECT_TRUE(Find(*window, name)->isHidden()) << name;
+  EXPECT_FALSE(Find(*window, "btexit")->isHidden());
+  EXPECT_FALSE(window->Sim().st.Running);
+}
+
+}  // namespace
+}  // namespace quindara::test

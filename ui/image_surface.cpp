@@ -57,14 +57,19 @@ void ImageSurface::Paint(const QRectF& twips, Draw draw) {
   const QRectF pixels(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
                       twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
   const QRectF dirty = pixels.normalized().adjusted(-2, -2, 2, 2) & QRectF(view_.rect());
-  if (!dirty.isEmpty()) view_.update(dirty.toAlignedRect());
+  if (dirty.isEmpty()) return;
+  const QRect changed = dirty.toAlignedRect();
+  drawn_ |= changed;
+  view_.update(changed);
 }
 
 void ImageSurface::Clear() {
   if (detached_) return;
   ++clears_;
   image_.fill(background_);
-  view_.update();
+  // Only what was drawn since the last clear changes on the screen.
+  if (!drawn_.isEmpty()) view_.update(drawn_);
+  drawn_ = QRect();
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {

@@ -46,6 +46,8 @@ class ImageSurface final : public Surface {
   QWidget& view_;
   QColor background_;
   QImage image_;
+  // The logical pixels drawn on since the last clear.
+  QRect drawn_;
   int clears_ = 0;
   bool detached_ = false;
 };

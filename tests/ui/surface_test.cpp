@@ -1,6 +1,7 @@
 // The three drawing surfaces and the primitives, checked on the pixels of the backing images.
 #include "render/surface.h"
 
+#include <QPaintEvent>
 #include <QPushButton>
 #include <functional>
 #include <numbers>
@@ -254,6 +255,53 @@ TEST(Surfaces, AreSharpAtADevicePixelRatioOfTwo) {
   EXPECT_GE(reds, 2 * 190);
   EXPECT_LE(reds, 2 * 202);
   EXPECT_TRUE(ColourNear(surface.Image(), 50, 20, kRedQ, 0));
+}
+
+}  // namespace
+}  // namespace quindara::test
+
+namespace quindara::test {
+namespace {
+
+// Collects the regions a widget is asked to repaint.
+class PaintSpy : public QObject {
+ public:
+  explicit PaintSpy(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::Paint)
+      painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  // The region repainted once the pending repaints have been delivered.
+  QRegion Settle() {
+    painted = QRegion();
+    QTest::qWait(50);
+    return painted;
+  }
+  QRegion painted;
+
+ private:
+  QWidget* widget_;
+};
+
+TEST(Surfaces, RepaintWhatWasDrawnAndWhatAClearErased) {
+  auto window = StartedWindow();
+  PaintSpy spy(window.get());
+  // Erasing the engine picture of start-up repaints it.
+  window->Frm().Clear();
+  EXPECT_GT(spy.Settle().boundingRect().width(), Px(5000));
+  window->Frm().Line(1500, 3000, 3000, 3000, kRed);
+  QRegion region = spy.Settle();
+  EXPECT_TRUE(region.contains(QPoint(150, 200)));
+  EXPECT_LT(region.boundingRect().width(), window->width() / 4);
+  EXPECT_LT(region.boundingRect().height(), window->height() / 4);
+  // The clear repaints the line's place, and nothing else changed.
+  window->Frm().Clear();
+  region = spy.Settle();
+  EXPECT_TRUE(region.contains(QPoint(150, 200)));
+  EXPECT_LT(region.boundingRect().width(), window->width() / 4);
+  window->Frm().Clear();
+  EXPECT_TRUE(spy.Settle().isEmpty());
 }
 
 }  // namespace

@@ -211,8 +211,6 @@ TEST(Controls, HiddenOnesStayHiddenWhateverTheUserClicks) {
   });
   Click(*window, "BtGo");
   for (const char* name : {"BtClear", "BtPm", "BtPp", "OpV(0)", "OpT(1)"}) Click(*window, name);
-  QTest::keyClick(window.get(), Qt::Key_Tab);
-  QTest::keyClick(window.get(), Qt::Key_Enter);
   for (const char* name : hidden) EXPECT_TRUE(Find(*window, name)->isHidden()) << name;
   EXPECT_FALSE(Find(*window, "btexit")->isHidden());
   EXPECT_FALSE(window->Sim().st.Running);

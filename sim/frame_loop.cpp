@@ -54,9 +54,11 @@ void AdvanceCrank(Simulator& sim) {
   if (s.Crank2Angle > fullTurn) s.Crank2Angle -= fullTurn;
 }
 
-// Steps 1-15 of a frame: everything but the pacing wait.
+}  // namespace
+
 void DrawFrame(Simulator& sim, LatchCounters& counters) {
   SimState& s = sim.st;
+  ++sim.framesDrawn;
   Surface& frm = sim.win.Frm();
   frm.Clear();
   DrawFixedParts(s, frm);
@@ -72,8 +74,6 @@ void DrawFrame(Simulator& sim, LatchCounters& counters) {
   PlaceTorqueMarker(s, sim.win);
   PlotCurrentPoint(s, sim.win);
 }
-
-}  // namespace
 
 void Animate(Simulator& sim) {
   SimState& s = sim.st;

@@ -8,6 +8,8 @@ namespace quindara {
 
 // Draws frames while Running is true, each followed by a wait for the next timer tick.
 void Animate(Simulator& sim);
+// Steps 1-15 of one frame, everything but the pacing wait, with the given latch counters.
+void DrawFrame(Simulator& sim, LatchCounters& counters);
 // Draws exactly one frame, then sets Running to runningAfter.
 void RunOneFrame(Simulator& sim, bool runningAfter);
 

@@ -16,6 +16,8 @@ struct Simulator {
   // Calls of the frame loop now active, and the most ever active at once.
   int loopDepth = 0;
   int maxLoopDepth = 0;
+  // Frames drawn since the window was created.
+  int64_t framesDrawn = 0;
   // The latch counters of the active continuous run, or null while none is active.
   LatchCounters* runCounters = nullptr;
   // Start-up has run (it runs on the first activation only).

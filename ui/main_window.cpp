@@ -275,6 +275,7 @@ void MainWindow::SetTabOrder() {
 
 void MainWindow::OnClicked(Control control) {
   if (closed_) return;
+  StartUpBeforeUserEvents();
   switch (control) {
     case Control::BtGo:
       BtGo_Click(sim_);
@@ -310,10 +311,13 @@ void MainWindow::OnClicked(Control control) {
 
 void MainWindow::OnOptionClicked(Group group, Control option) {
   if (closed_) return;
+  StartUpBeforeUserEvents();
   // A click on the option already selected changes nothing: its setting is in effect, and
   // applying it again would only clear the diagram.
   if (selected_[group] == option) return;
   selected_[group] = option;
+  // Start-up may have just shown another option of the group selected.
+  static_cast<QAbstractButton*>(Widget(option))->setChecked(true);
   switch (group) {
     case kLinkage:
       if (option == Control::OptL) OptL_Click(sim_);
@@ -335,6 +339,13 @@ void MainWindow::Activated() {
   const bool first = !sim_.started;
   WindowActivated(sim_);
   if (first && sim_.started) startUpDone_ = true;
+}
+
+void MainWindow::StartUpBeforeUserEvents() {
+  // A click that reaches the window before its first activation has been handled (it can
+  // share a batch of events with the activation, or come before the fallback) finds the
+  // simulation started, as every user event does.
+  if (!sim_.started) Activated();
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

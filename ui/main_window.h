@@ -71,6 +71,7 @@ class MainWindow : public QWidget, public Window {
   void OnOptionClicked(Group group, Control option);
   // Runs start-up if it has not run yet: called on every activation, and by the fallback.
   void Activated();
+  void StartUpBeforeUserEvents();
 
   Simulator sim_{*this};
   std::array<QWidget*, kControlCount> widgets_{};

@@ -218,3 +218,27 @@ TEST(Controls, HiddenOnesStayHiddenWhateverTheUserClicks) {
 
 }  // namespace
 }  // namespace quindara::test
+
+namespace quindara::test {
+namespace {
+
+TEST(StartUp, AClickBeforeTheFirstActivationFindsItDone) {
+  struct Case {
+    const char* click;
+    int framesAfter;  // seven of start-up, then the click's own
+    const char* checkedTemperature;
+  };
+  for (const Case& c :
+       {Case{"BtClear", 8, "OpT(1)"}, Case{"OpT(2)", 8, "OpT(2)"}, Case{"OpT(1)", 7, "OpT(1)"}}) {
+    SCOPED_TRACE(c.click);
+    MainWindow window;  // never shown, so never activated
+    Find<QPushButton>(window, c.click)->click();
+    EXPECT_TRUE(window.StartUpDone());
+    EXPECT_EQ(Frames(window), c.framesAfter);
+    EXPECT_TRUE(Find<QPushButton>(window, c.checkedTemperature)->isChecked());
+    EXPECT_TRUE(Find<QPushButton>(window, "OpV(0)")->isChecked());
+  }
+}
+
+}  // namespace
+}  // namespace quindara::test

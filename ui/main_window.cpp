@@ -109,8 +109,8 @@ ImageSurface& MainWindow::PcC() {
   return static_cast<PictureBox*>(Widget(Control::PcC))->Surface();
 }
 
-QWidget* MainWindow::ClientOf(Control container) const {
-  if (container == kForm) return const_cast<MainWindow*>(this);
+QWidget* MainWindow::ClientOf(Control container) {
+  if (container == kForm) return this;
   QWidget* widget = Widget(container);
   if (Spec(container).kind == Kind::PictureBox) return &static_cast<PictureBox*>(widget)->Client();
   return widget;
@@ -225,17 +225,19 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) 
 
 void MainWindow::ApplyColours(QWidget* widget, const ControlSpec& spec) {
   QPalette pal = widget->palette();
-  const QColor buttonFace = pal.color(QPalette::Button);
-  const QColor windowText = pal.color(QPalette::Text);
+  // A colour the table leaves open stays the system's default for the kind of control.
+  auto setGiven = [&](QPalette::ColorRole role, const Colour& colour) {
+    if (colour.role != Colour::Role::Default) pal.setColor(role, ResolveColour(colour, {}));
+  };
   if (IsLabel(spec.kind) || spec.kind == Kind::Frame || spec.kind == Kind::FlatFrame) {
     // Labels and frames are opaque, in the button face unless the table says otherwise.
     widget->setAutoFillBackground(true);
-    pal.setColor(QPalette::Window, ResolveColour(spec.background, buttonFace));
-    pal.setColor(QPalette::WindowText, ResolveColour(spec.foreground, windowText));
+    pal.setColor(QPalette::Window, ResolveColour(spec.background, pal.color(QPalette::Button)));
+    setGiven(QPalette::WindowText, spec.foreground);
   } else if (spec.kind == Kind::PictureBox) {
-    pal.setColor(QPalette::WindowText, ResolveColour(spec.foreground, windowText));
+    setGiven(QPalette::WindowText, spec.foreground);
   } else if (IsButton(spec.kind)) {
-    pal.setColor(QPalette::ButtonText, ResolveColour(spec.foreground, windowText));
+    setGiven(QPalette::ButtonText, spec.foreground);
   }
   widget->setPalette(pal);
 }

@@ -65,7 +65,7 @@ class MainWindow : public QWidget, public Window {
   void SetTabOrder();
   QColor ResolveColour(const Colour& colour, QColor fallback) const;
   // The widget that holds a container's controls: the client area of a picture box.
-  QWidget* ClientOf(Control container) const;
+  QWidget* ClientOf(Control container);
 
   void OnClicked(Control control);
   void OnOptionClicked(Group group, Control option);

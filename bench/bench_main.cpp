@@ -1,0 +1,315 @@
+// Benchmarks of the real window: frame cost at device pixel ratio 1 and 2, live animation
+// (frames per second, CPU share) with our sleeping pump and with a busy pump, idle CPU,
+// start-up time and peak memory, and the frame cost after an hour of frames.
+//
+// `quindara_bench all` runs every measurement, each in a fresh process of its own, and prints
+// one table. The other commands are those processes: each prints one line of "key=value".
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/frame_loop.h"
+#include "ui/main_window.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace quindara {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double NowSeconds() {
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double PeakRssMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The window as programs of this kind often pump their events: in a loop, never sleeping.
+class BusyPumpWindow : public MainWindow {
+ public:
+  void PumpEvents(bool holdUserInput) override {
+    QCoreApplication::processEvents(holdUserInput ? QEventLoop::ExcludeUserInputEvents
+                                                  : QEventLoop::AllEvents);
+  }
+};
+
+// Runs the event loop until the window's start-up has finished, then paints the whole window
+// once, so that the first complete picture is on the screen when this returns.
+void WaitForFirstPicture(MainWindow& w) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!w.StartUpDone() && timer.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  if (!w.StartUpDone()) {
+    std::fprintf(stderr, "start-up did not finish\n");
+    std::exit(1);
+  }
+  w.repaint();
+}
+
+void ProcessFor(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                    static_cast<int>(ms - timer.elapsed()));
+}
+
+// Per-frame cost of steps 1-15 into the real backing images; the repaints they ask for are
+// processed between frames, outside the timing.
+std::vector<double> FrameCosts(MainWindow& w, int frames) {
+  std::vector<double> costs;
+  costs.reserve(static_cast<size_t>(frames));
+  LatchCounters counters;
+  w.Sim().st.Running = true;
+  for (int i = 0; i < frames; ++i) {
+    const auto t0 = Clock::now();
+    DrawFrame(w.Sim(), counters);
+    const auto t1 = Clock::now();
+    costs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    QCoreApplication::processEvents();
+  }
+  w.Sim().st.Running = false;
+  return costs;
+}
+
+int CommandFrame() {
+  MainWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  std::vector<double> medians;
+  for (int run = 0; run < 5; ++run) medians.push_back(Median(FrameCosts(w, 2000)));
+  std::sort(medians.begin(), medians.end());
+  std::printf("median=%.4f min=%.4f max=%.4f dpr=%.0f\n", Median(medians), medians.front(),
+              medians.back(), w.devicePixelRatioF());
+  return 0;
+}
+
+int CommandLong() {
+  MainWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  const std::vector<double> costs = FrameCosts(w, 361000);
+  const std::vector<double> first(costs.begin(), costs.begin() + 1000);
+  const std::vector<double> last(costs.begin() + 360000, costs.end());
+  std::printf("first=%.4f last=%.4f\n", Median(first), Median(last));
+  return 0;
+}
+
+int CommandLive(bool busy) {
+  std::unique_ptr<MainWindow> w =
+      busy ? std::make_unique<BusyPumpWindow>() : std::make_unique<MainWindow>();
+  w->show();
+  WaitForFirstPicture(*w);
+  Simulator& sim = w->Sim();
+  constexpr int kWarmUpMs = 500;
+  constexpr int kMeasureMs = 10000;
+  double wall0 = 0, cpu0 = 0, wall1 = 0, cpu1 = 0;
+  int64_t frames0 = 0, frames1 = 0;
+  QTimer::singleShot(kWarmUpMs, [&] {
+    wall0 = NowSeconds();
+    cpu0 = CpuSeconds();
+    frames0 = sim.framesDrawn;
+  });
+  QTimer::singleShot(kWarmUpMs + kMeasureMs, [&] {
+    wall1 = NowSeconds();
+    cpu1 = CpuSeconds();
+    frames1 = sim.framesDrawn;
+    BtStop_Click(sim);
+  });
+  // Go does not return until the run has ended.
+  QTimer::singleShot(0, [&] { BtGo_Click(sim); });
+  while (wall1 == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  ProcessFor(100);
+  const double wall = wall1 - wall0;
+  std::printf("fps=%.3f cpu=%.4f rss=%.1f\n", static_cast<double>(frames1 - frames0) / wall,
+              (cpu1 - cpu0) / wall, PeakRssMb());
+  return 0;
+}
+
+int CommandIdle() {
+  MainWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  ProcessFor(1000);
+  const double wall0 = NowSeconds(), cpu0 = CpuSeconds();
+  ProcessFor(10000);
+  const double wall = NowSeconds() - wall0;
+  std::printf("cpu=%.4f\n", (CpuSeconds() - cpu0) / wall);
+  return 0;
+}
+
+int CommandStartUp() {
+  const char* t0 = std::getenv("QUINDARA_BENCH_T0");
+  const double start = t0 != nullptr ? std::atof(t0) : NowSeconds();
+  MainWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  std::printf("ms=%.2f rss=%.1f\n", (NowSeconds() - start) * 1000, PeakRssMb());
+  return 0;
+}
+
+// Runs this program again with a command and extra environment; returns its key=value line.
+std::map<std::string, double> RunChild(const char* self, const std::string& command,
+                                       const std::vector<std::string>& env) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) std::exit(2);
+  char t0[64];
+  std::snprintf(t0, sizeof t0, "%.6f", NowSeconds());
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], 1);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    setenv("QUINDARA_BENCH_T0", t0, 1);
+    execl(self, self, command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string out;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::map<std::string, double> values;
+  size_t pos = 0;
+  while (pos < out.size()) {
+    const size_t eq = out.find('=', pos);
+    if (eq == std::string::npos) break;
+    size_t end = out.find_first_of(" \n", eq);
+    if (end == std::string::npos) end = out.size();
+    values[out.substr(pos, eq - pos)] = std::atof(out.substr(eq + 1, end - eq - 1).c_str());
+    pos = end + 1;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || values.empty()) {
+    std::fprintf(stderr, "%s failed: %s\n", command.c_str(), out.c_str());
+    std::exit(1);
+  }
+  return values;
+}
+
+struct Stat {
+  double median, min, max;
+};
+
+Stat Summarise(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {Median(v), v.front(), v.back()};
+}
+
+void Row(const char* what, const Stat& s, const char* unit, int decimals) {
+  std::printf("| %-46s | %10.*f | %10.*f | %10.*f | %-5s |\n", what, decimals, s.median, decimals,
+              s.min, decimals, s.max, unit);
+}
+
+int CommandAll(const char* self, bool withLong) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string live =
+      display != nullptr && *display != '\0' ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen";
+  const std::string offscreen = "QT_QPA_PLATFORM=offscreen";
+  constexpr int kRuns = 3;
+
+  std::fprintf(stderr, "frame cost...\n");
+  const auto dpr1 = RunChild(self, "frame", {offscreen, "QT_SCALE_FACTOR=1"});
+  const auto dpr2 = RunChild(self, "frame", {offscreen, "QT_SCALE_FACTOR=2"});
+
+  std::vector<double> fps, cpu, busyCpu, ratio, idle, startUp, rss;
+  for (int run = 0; run < kRuns; ++run) {
+    std::fprintf(stderr, "live run %d of %d...\n", run + 1, kRuns);
+    const auto ours = RunChild(self, "live", {live});
+    const auto busy = RunChild(self, "live-busy", {live});
+    fps.push_back(ours.at("fps"));
+    cpu.push_back(100 * ours.at("cpu"));
+    busyCpu.push_back(100 * busy.at("cpu"));
+    ratio.push_back(ours.at("cpu") / busy.at("cpu"));
+    rss.push_back(ours.at("rss"));
+    idle.push_back(100 * RunChild(self, "idle", {live}).at("cpu"));
+  }
+  for (int run = 0; run < 5; ++run) startUp.push_back(RunChild(self, "startup", {live}).at("ms"));
+
+  std::vector<double> period;
+  for (double f : fps) period.push_back(300.0 / f);
+  std::printf("| %-46s | %10s | %10s | %10s | %-5s |\n", "measure", "median", "min", "max", "unit");
+  std::printf("|%s|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(12, '-').c_str(),
+              std::string(12, '-').c_str(), std::string(12, '-').c_str(),
+              std::string(7, '-').c_str());
+  Row("frame cost, device pixel ratio 1", {dpr1.at("median"), dpr1.at("min"), dpr1.at("max")}, "ms",
+      4);
+  Row("frame cost, device pixel ratio 2", {dpr2.at("median"), dpr2.at("min"), dpr2.at("max")}, "ms",
+      4);
+  Row("share of the 10 ms budget, ratio 1",
+      {dpr1.at("median") * 10, dpr1.at("min") * 10, dpr1.at("max") * 10}, "%", 2);
+  Row("share of the 10 ms budget, ratio 2",
+      {dpr2.at("median") * 10, dpr2.at("min") * 10, dpr2.at("max") * 10}, "%", 2);
+  Row("frames per second while animating", Summarise(fps), "1/s", 2);
+  Row("revolution period (300 frames)", Summarise(period), "s", 3);
+  Row("CPU while animating", Summarise(cpu), "%", 2);
+  Row("CPU while animating, busy pump", Summarise(busyCpu), "%", 2);
+  Row("CPU ratio ours / busy pump", Summarise(ratio), "", 4);
+  Row("CPU while idle (stopped)", Summarise(idle), "%", 2);
+  Row("start-up to the first complete picture", Summarise(startUp), "ms", 1);
+  Row("peak resident memory", Summarise(rss), "MB", 1);
+  if (withLong) {
+    std::fprintf(stderr, "an hour of frames...\n");
+    const auto longRun = RunChild(self, "long", {offscreen, "QT_SCALE_FACTOR=1"});
+    Row("frame cost, frames 1-1000 (median)",
+        {longRun.at("first"), longRun.at("first"), longRun.at("first")}, "ms", 4);
+    Row("frame cost, frames 360000-361000 (median)",
+        {longRun.at("last"), longRun.at("last"), longRun.at("last")}, "ms", 4);
+  }
+  std::printf("live figures on %s\n", live.c_str() + std::strlen("QT_QPA_PLATFORM="));
+  return 0;
+}
+
+}  // namespace
+}  // namespace quindara
+
+int main(int argc, char** argv) {
+  using namespace quindara;
+  const std::string command = argc > 1 ? argv[1] : "all";
+  if (command == "all" || command == "quick") return CommandAll(argv[0], command == "all");
+  QApplication app(argc, argv);
+  if (command == "frame") return CommandFrame();
+  if (command == "long") return CommandLong();
+  if (command == "live") return CommandLive(false);
+  if (command == "live-busy") return CommandLive(true);
+  if (command == "idle") return CommandIdle();
+  if (command == "startup") return CommandStartUp();
+  std::fprintf(stderr,
+               "usage: quindara_bench [all|quick|frame|long|live|live-busy|idle|startup]\n");
+  return 2;
+}

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -64,26 +65,24 @@ class BusyPumpWindow : public MainWindow {
   }
 };
 
+// Runs the event loop for ms milliseconds, sleeping between events.
+void ProcessFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 // Runs the event loop until the window's start-up has finished, then paints the whole window
 // once, so that the first complete picture is on the screen when this returns.
 void WaitForFirstPicture(MainWindow& w) {
   QElapsedTimer timer;
   timer.start();
-  while (!w.StartUpDone() && timer.elapsed() < 20000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  while (!w.StartUpDone() && timer.elapsed() < 20000) ProcessFor(5);
   if (!w.StartUpDone()) {
     std::fprintf(stderr, "start-up did not finish\n");
     std::exit(1);
   }
   w.repaint();
-}
-
-void ProcessFor(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                    static_cast<int>(ms - timer.elapsed()));
 }
 
 // Per-frame cost of steps 1-15 into the real backing images; the repaints they ask for are

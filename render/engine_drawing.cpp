@@ -141,6 +141,12 @@ void DrawLinearChannel(const SimState& s, Surface& frm) {
 
 }  // namespace
 
+std::string FixedPartsKey(const SimState& s) {
+  return std::string(s.Rotary ? "rotary" : "linear") + " y" + std::to_string(s.SlideY) + " crank" +
+         std::to_string(s.CrankX) + "," + std::to_string(s.CrankY) + " origin" +
+         std::to_string(s.FormOriginX) + "," + std::to_string(s.FormOriginY);
+}
+
 void DrawFixedParts(const SimState& s, Surface& frm) {
   DrawStaticFirstPart(s, frm);
   if (s.Rotary) DrawCrankRing(s, frm);

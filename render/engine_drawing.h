@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "render/surface.h"
 #include "sim/sim_state.h"
@@ -10,6 +11,8 @@ namespace quindara {
 
 // Groups A, B (rotary only) and C: walls, pocket, guide bars, crank ring and disc.
 void DrawFixedParts(const SimState& s, Surface& frm);
+// Everything the fixed parts depend on: two frames with the same key draw the same fixed parts.
+std::string FixedPartsKey(const SimState& s);
 // Group D (rotary: pin circles and rod) or E (linear: rod solved unseen, spring, channel).
 void DrawMechanism(SimState& s, Surface& frm);
 // Group F: the slider block and its rod.

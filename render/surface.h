@@ -48,6 +48,13 @@ class Surface {
   // through angle 0 when startAngle is the larger.
   virtual void Arc(float cx, float cy, float radius, float startAngle, float endAngle,
                    Rgb colour) = 0;
+
+  // A surface may keep copies of its drawing, so that a picture drawn again and again (the
+  // engine's fixed parts) is restored instead of redrawn. RestoreSnapshot makes the drawing
+  // exactly what it was when SaveSnapshot was called with the same key and returns true, or
+  // returns false when it keeps no such copy; then the caller draws and may save.
+  virtual bool RestoreSnapshot(const std::string& /*key*/) { return false; }
+  virtual void SaveSnapshot(const std::string& /*key*/) {}
 };
 
 void DrawLine(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,

@@ -60,8 +60,14 @@ void DrawFrame(Simulator& sim, LatchCounters& counters) {
   SimState& s = sim.st;
   ++sim.framesDrawn;
   Surface& frm = sim.win.Frm();
-  frm.Clear();
-  DrawFixedParts(s, frm);
+  // Clearing and drawing the fixed parts always gives the same picture for the same key, so a
+  // surface that keeps a copy of it restores that instead.
+  const std::string key = FixedPartsKey(s);
+  if (!frm.RestoreSnapshot(key)) {
+    frm.Clear();
+    DrawFixedParts(s, frm);
+    frm.SaveSnapshot(key);
+  }
   AdvanceCrank(sim);
   ComputeCrankPins(s);
   DrawMechanism(s, frm);

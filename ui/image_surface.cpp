@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "ui/control_table.h"
@@ -44,14 +45,38 @@ ImageSurface::ImageSurface(std::string name, QWidget& view, QColor background,
   image_.fill(background_);
 }
 
+QPainter& ImageSurface::Painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    penColour_.reset();
+    brushColour_.reset();
+    painter_->setBrush(Qt::NoBrush);
+  }
+  return *painter_;
+}
+
+void ImageSurface::Use(QPainter& p, Rgb colour, bool filled) {
+  if (penColour_ != colour) {
+    p.setPen(CosmeticPen(colour, image_.devicePixelRatio()));
+    penColour_ = colour;
+  }
+  const std::optional<Rgb> brush = filled ? std::optional<Rgb>(colour) : std::nullopt;
+  if (brushColour_ != brush) {
+    if (brush)
+      p.setBrush(ToQColor(*brush));
+    else
+      p.setBrush(Qt::NoBrush);
+    brushColour_ = brush;
+  }
+}
+
+void ImageSurface::EndPainting() const { painter_.reset(); }
+
 template <typename Draw>
 void ImageSurface::Paint(const QRectF& twips, Draw draw) {
   if (detached_) return;
-  {
-    QPainter painter(&image_);
-    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    draw(painter);
-  }
+  draw(Painter());
   // The drawing in logical pixels, one pixel wider all round for the pen, cut to the view
   // before it is turned into integers (coordinates far outside are allowed).
   const QRectF pixels(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
@@ -60,23 +85,78 @@ void ImageSurface::Paint(const QRectF& twips, Draw draw) {
   if (dirty.isEmpty()) return;
   const QRect changed = dirty.toAlignedRect();
   drawn_ |= changed;
+  if (!current_.empty()) drawnOverSnapshot_.push_back(changed);
   view_.update(changed);
 }
 
 void ImageSurface::Clear() {
   if (detached_) return;
+  EndPainting();
   ++clears_;
   image_.fill(background_);
   // Only what was drawn since the last clear changes on the screen.
   if (!drawn_.isEmpty()) view_.update(drawn_);
   drawn_ = QRect();
+  current_.clear();
+  drawnOverSnapshot_.clear();
+}
+
+void ImageSurface::SaveSnapshot(const std::string& key) {
+  if (detached_ || !keepSnapshots_) return;
+  EndPainting();
+  for (Snapshot& snap : snapshots_) {
+    if (snap.key == key) {
+      snap.image = image_.copy();
+      current_ = key;
+      drawnOverSnapshot_.clear();
+      return;
+    }
+  }
+  snapshots_.push_back({key, image_.copy()});
+  current_ = key;
+  drawnOverSnapshot_.clear();
+}
+
+bool ImageSurface::RestoreSnapshot(const std::string& key) {
+  if (detached_ || !keepSnapshots_) return false;
+  const Snapshot* found = nullptr;
+  for (const Snapshot& snap : snapshots_)
+    if (snap.key == key) found = &snap;
+  if (found == nullptr) return false;
+  EndPainting();
+  if (current_ == key) {
+    // Only what was drawn over the snapshot needs restoring, and only that changes on screen.
+    for (const QRect& r : drawnOverSnapshot_) CopyFrom(found->image, r);
+    for (const QRect& r : drawnOverSnapshot_) view_.update(r);
+  } else {
+    CopyFrom(found->image, image_.rect());
+    view_.update();
+    drawn_ = view_.rect();
+  }
+  current_ = key;
+  drawnOverSnapshot_.clear();
+  return true;
+}
+
+void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
+  const qreal dpr = image_.devicePixelRatio();
+  const QRect device = QRect(static_cast<int>(std::floor(logical.x() * dpr)),
+                             static_cast<int>(std::floor(logical.y() * dpr)),
+                             static_cast<int>(std::ceil(logical.width() * dpr)),
+                             static_cast<int>(std::ceil(logical.height() * dpr))) &
+                       image_.rect();
+  if (device.isEmpty()) return;
+  const int bytes = device.width() * 4;
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    std::memcpy(image_.scanLine(y) + device.x() * 4, source.constScanLine(y) + device.x() * 4,
+                static_cast<size_t>(bytes));
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   if (!Finite({x1, y1, x2, y2})) return;
   const QPointF a(x1, y1), b(x2, y2);
   Paint(QRectF(a, b), [&](QPainter& p) {
-    p.setPen(CosmeticPen(colour, image_.devicePixelRatio()));
+    Use(p, colour, false);
     p.drawLine(a, b);
   });
 }
@@ -85,8 +165,7 @@ void ImageSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool
   if (!Finite({x1, y1, x2, y2})) return;
   const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
   Paint(box, [&](QPainter& p) {
-    p.setPen(CosmeticPen(colour, image_.devicePixelRatio()));
-    if (filled) p.setBrush(ToQColor(colour));
+    Use(p, colour, filled);
     p.drawRect(box);
   });
 }
@@ -95,7 +174,7 @@ void ImageSurface::Circle(float cx, float cy, float radius, Rgb colour) {
   if (!Finite({cx, cy, radius})) return;
   const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
   Paint(box, [&](QPainter& p) {
-    p.setPen(CosmeticPen(colour, image_.devicePixelRatio()));
+    Use(p, colour, false);
     p.drawEllipse(box.normalized());
   });
 }
@@ -112,12 +191,13 @@ void ImageSurface::Arc(float cx, float cy, float radius, float startAngle, float
   const int start =
       static_cast<int>(std::nearbyint(std::fmod(Sixteenths(startAngle), kFullTurn16)));
   Paint(box, [&](QPainter& p) {
-    p.setPen(CosmeticPen(colour, image_.devicePixelRatio()));
+    Use(p, colour, false);
     p.drawArc(box.normalized(), start, spanSixteenths);
   });
 }
 
 void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) const {
+  EndPainting();
   const qreal dpr = image_.devicePixelRatio();
   const QRectF source(dirty.x() * dpr, dirty.y() * dpr, dirty.width() * dpr, dirty.height() * dpr);
   painter.drawImage(QRectF(dirty), image_, source);

@@ -4,12 +4,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "render/surface.h"
 
-class QPainter;
 class QWidget;
 
 namespace quindara {
@@ -27,20 +30,42 @@ class ImageSurface final : public Surface {
   void Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) override;
   void Circle(float cx, float cy, float radius, Rgb colour) override;
   void Arc(float cx, float cy, float radius, float startAngle, float endAngle, Rgb colour) override;
+  bool RestoreSnapshot(const std::string& key) override;
+  void SaveSnapshot(const std::string& key) override;
 
-  const QImage& Image() const { return image_; }
+  // Without snapshots every frame clears and draws everything (for comparison in tests).
+  void KeepSnapshots(bool keep) { keepSnapshots_ = keep; }
+
+  const QImage& Image() const {
+    EndPainting();
+    return image_;
+  }
   QColor Background() const { return background_; }
-  // How often the surface was cleared: for the main window, the frames drawn.
+  // How often the surface was cleared.
   int Clears() const { return clears_; }
   // Copies the part of the image under the dirty rectangle (logical pixels) to the painter.
   void PaintOn(QPainter& painter, const QRect& dirty) const;
   // After the window has closed nothing reaches the image any more.
-  void Detach() { detached_ = true; }
+  void Detach() {
+    EndPainting();
+    detached_ = true;
+  }
 
  private:
-  // Runs draw on a painter in twips, then repaints the twips rectangle around the drawing.
+  struct Snapshot {
+    std::string key;
+    QImage image;
+  };
+
+  // Runs draw on the surface's painter in twips, then repaints the twips rectangle around the
+  // drawing. One painter serves every primitive until the image is read, cleared or restored.
   template <typename Draw>
   void Paint(const QRectF& twips, Draw draw);
+  QPainter& Painter();
+  void Use(QPainter& p, Rgb colour, bool filled);
+  void EndPainting() const;
+  // Copies the logical-pixel rectangle from a snapshot into the image.
+  void CopyFrom(const QImage& source, const QRect& logical);
 
   std::string name_;
   QWidget& view_;
@@ -48,6 +73,16 @@ class ImageSurface final : public Surface {
   QImage image_;
   // The logical pixels drawn on since the last clear.
   QRect drawn_;
+  // The snapshots kept, the one the image was last restored from or saved as (empty when the
+  // image matches none), and what has been drawn over it since, in logical pixels.
+  std::vector<Snapshot> snapshots_;
+  bool keepSnapshots_ = true;
+  std::string current_;
+  std::vector<QRect> drawnOverSnapshot_;
+  mutable std::unique_ptr<QPainter> painter_;
+  // The painter's pen and brush, so that they are set only when they change.
+  std::optional<Rgb> penColour_;
+  std::optional<Rgb> brushColour_;
   int clears_ = 0;
   bool detached_ = false;
 };

@@ -38,7 +38,7 @@ inline std::unique_ptr<MainWindow> StartedWindow() {
   return window;
 }
 
-inline int Frames(MainWindow& window) { return window.Frm().Clears(); }
+inline int Frames(MainWindow& window) { return static_cast<int>(window.Sim().framesDrawn); }
 
 // The colour of the logical pixel (x, y) of a surface's image.
 inline QColor PixelAt(const QImage& image, int x, int y) {

@@ -1,0 +1,59 @@
+// The main window keeps a copy of the engine's fixed parts and restores only what the previous
+// frame drew over them: the picture, and what reaches the screen, must be exactly those of
+// clearing and drawing everything.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "sim/frame_loop.h"
+#include "sim/startup.h"
+#include "tests/ui/ui_test_support.h"
+
+namespace quindara::test {
+namespace {
+
+TEST(Snapshots, GiveThePictureOfAFullRedrawInEveryFrame) {
+  auto restored = StartedWindow();
+  auto full = StartedWindow();
+  full->Frm().KeepSnapshots(false);
+  LatchCounters a, b;
+  restored->Sim().st.Running = full->Sim().st.Running = true;
+  for (int frame = 1; frame <= 400; ++frame) {
+    // Both linkages, and the switches between them, with the fixed parts of each.
+    if (frame == 100 || frame == 250) {
+      OptL_Click(restored->Sim());
+      OptL_Click(full->Sim());
+    }
+    if (frame == 180 || frame == 330) {
+      OptR_Click(restored->Sim());
+      OptR_Click(full->Sim());
+    }
+    DrawFrame(restored->Sim(), a);
+    DrawFrame(full->Sim(), b);
+    ASSERT_EQ(restored->Frm().Image(), full->Frm().Image()) << "frame " << frame;
+  }
+  restored->Sim().st.Running = full->Sim().st.Running = false;
+}
+
+TEST(Snapshots, TheScreenShowsTheWholeFrameAfterEachWait) {
+  auto window = StartedWindow();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  LatchCounters counters;
+  window->Sim().st.Running = true;
+  for (int frame = 1; frame <= 60; ++frame) {
+    if (frame == 20) OptL_Click(window->Sim());
+    if (frame == 40) OptR_Click(window->Sim());
+    DrawFrame(window->Sim(), counters);
+    QCoreApplication::processEvents();
+    if (frame % 5 != 0) continue;
+    // What the screen holds, against the window rendered afresh from its images.
+    const QImage onScreen = screen->grabWindow(window->winId()).toImage();
+    const QImage rendered = window->grab().toImage();
+    ASSERT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+              rendered.convertToFormat(QImage::Format_RGB32))
+        << "frame " << frame;
+  }
+  window->Sim().st.Running = false;
+}
+
+}  // namespace
+}  // namespace quindara::test

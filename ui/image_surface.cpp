@@ -33,6 +33,26 @@ bool Finite(std::initializer_list<float> values) {
 // Radians to QPainter's sixteenths of a degree.
 double Sixteenths(double radians) { return radians * 180.0 / std::numbers::pi * 16.0; }
 
+// Joins rectangles that overlap or nearly touch, as long as their union covers little more
+// than the two did: fewer, larger repaints and copies, with hardly any pixel more.
+void MergeRects(std::vector<QRect>& rects) {
+  constexpr int64_t kSlack = 256;
+  auto area = [](const QRect& r) { return static_cast<int64_t>(r.width()) * r.height(); };
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        const QRect united = rects[i] | rects[j];
+        if (area(united) <= area(rects[i]) + area(rects[j]) + kSlack) {
+          rects[i] = united;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+  }
+}
+
 }  // namespace
 
 ImageSurface::ImageSurface(std::string name, QWidget& view, QColor background,
@@ -86,7 +106,7 @@ void ImageSurface::Paint(const QRectF& twips, Draw draw) {
   const QRect changed = dirty.toAlignedRect();
   drawn_ |= changed;
   if (!current_.empty()) drawnOverSnapshot_.push_back(changed);
-  view_.update(changed);
+  Invalidate(changed);
 }
 
 void ImageSurface::Clear() {
@@ -95,7 +115,7 @@ void ImageSurface::Clear() {
   ++clears_;
   image_.fill(background_);
   // Only what was drawn since the last clear changes on the screen.
-  if (!drawn_.isEmpty()) view_.update(drawn_);
+  if (!drawn_.isEmpty()) Invalidate(drawn_);
   drawn_ = QRect();
   current_.clear();
   drawnOverSnapshot_.clear();
@@ -126,16 +146,36 @@ bool ImageSurface::RestoreSnapshot(const std::string& key) {
   EndPainting();
   if (current_ == key) {
     // Only what was drawn over the snapshot needs restoring, and only that changes on screen.
-    for (const QRect& r : drawnOverSnapshot_) CopyFrom(found->image, r);
-    for (const QRect& r : drawnOverSnapshot_) view_.update(r);
+    MergeRects(drawnOverSnapshot_);
+    for (const QRect& r : drawnOverSnapshot_) {
+      CopyFrom(found->image, r);
+      Invalidate(r);
+    }
   } else {
     CopyFrom(found->image, image_.rect());
-    view_.update();
+    Invalidate(view_.rect());
     drawn_ = view_.rect();
   }
   current_ = key;
   drawnOverSnapshot_.clear();
   return true;
+}
+
+void ImageSurface::Invalidate(const QRect& logical) {
+  pending_.push_back(logical);
+  if (flushPosted_) return;
+  // Drawing outside the frame loop reaches the screen when the event loop next runs.
+  flushPosted_ = true;
+  QMetaObject::invokeMethod(
+      &view_, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void ImageSurface::Flush() {
+  flushPosted_ = false;
+  if (pending_.empty()) return;
+  MergeRects(pending_);
+  for (const QRect& r : pending_) view_.update(r);
+  pending_.clear();
 }
 
 void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {

@@ -45,6 +45,9 @@ class ImageSurface final : public Surface {
   int Clears() const { return clears_; }
   // Copies the part of the image under the dirty rectangle (logical pixels) to the painter.
   void PaintOn(QPainter& painter, const QRect& dirty) const;
+  // Asks the view to repaint what was drawn or restored since the last flush. It runs by itself
+  // when the event loop next runs; the frame loop calls it before it waits.
+  void Flush();
   // After the window has closed nothing reaches the image any more.
   void Detach() {
     EndPainting();
@@ -64,6 +67,7 @@ class ImageSurface final : public Surface {
   QPainter& Painter();
   void Use(QPainter& p, Rgb colour, bool filled);
   void EndPainting() const;
+  void Invalidate(const QRect& logical);
   // Copies the logical-pixel rectangle from a snapshot into the image.
   void CopyFrom(const QImage& source, const QRect& logical);
 
@@ -79,6 +83,9 @@ class ImageSurface final : public Surface {
   bool keepSnapshots_ = true;
   std::string current_;
   std::vector<QRect> drawnOverSnapshot_;
+  // Repaints not yet asked of the view, in logical pixels.
+  std::vector<QRect> pending_;
+  bool flushPosted_ = false;
   mutable std::unique_ptr<QPainter> painter_;
   // The painter's pen and brush, so that they are set only when they change.
   std::optional<Rgb> penColour_;

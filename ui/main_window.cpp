@@ -477,6 +477,12 @@ void MainWindow::RequestClose() {
 }
 
 void MainWindow::PumpEvents(bool holdUserInput) {
+  // The frame is complete: its changes go to the screen in one repaint.
+  if (!closed_) {
+    frm_->Flush();
+    Pct().Flush();
+    PcC().Flush();
+  }
   QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents;
   if (holdUserInput) flags |= QEventLoop::ExcludeUserInputEvents;
   QCoreApplication::processEvents(flags);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kPi = 3.1415;
 
-void SetDefaults(SimState& s) {
+}  // namespace
+
+void SetStartUpDefaults(SimState& s) {
   s.Rotary = true;
   s.CrankRadius = 350.0;
   s.MembraneVol = 1000;
@@ -38,11 +40,9 @@ void SetDefaults(SimState& s) {
   s.TCold = 323;
 }
 
-}  // namespace
-
 void Form_Activate(Simulator& sim) {
   SimState& s = sim.st;
-  SetDefaults(s);
+  SetStartUpDefaults(s);
   // Selecting an option in code raises its click, as a user's click would.
   sim.win.ShowSelected(Control::OpV0);
   OpV_Click(sim, 0);

@@ -14,6 +14,7 @@
 
 #include "render/surface.h"
 #include "sim/sim_state.h"
+#include "sim/startup.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {
@@ -93,22 +94,8 @@ inline ::testing::AssertionResult SamePrims(const Prims& actual, const Prims& ex
 // The fields the drawing reads, at the values start-up gives them.
 inline SimState DrawingState() {
   SimState s;
-  s.Rotary = true;
-  s.FormOriginX = 0;
-  s.FormOriginY = 800;
-  s.DiagOriginX = 300;
-  s.DiagOriginY = 7000;
+  SetStartUpDefaults(s);
   s.GaugeZeroY = 4700;
-  s.SlideOffset = 350;
-  s.CrankX = 5650;
-  s.CrankY = 3000;
-  s.CrankRadius = 350.0;
-  s.PinRadius = 50.0;
-  s.DispHotStop = 1170;
-  s.DispColdStop = 1600;
-  s.TAmb = 298;
-  s.TCold = 323;
-  s.PressScale = 5000;
   s.SlideY = 3000;
   return s;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/frame_loop.h"
+#include "sim/startup.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {
@@ -17,26 +18,8 @@ inline constexpr double kAngleStep = kTestPi / 150;
 // The built-in geometry and constants, with no setting applied and nothing computed.
 inline SimState EngineGeometry() {
   SimState s;
-  s.Rotary = true;
-  s.SlideOffset = 350;
-  s.FormOriginY = 800;
-  s.DiagOriginX = 300;
-  s.DiagOriginY = 7000;
-  s.CrankX = 5650;
-  s.CrankY = 3000;
-  s.CrankRadius = 350.0;
-  s.PinRadius = 50.0;
-  s.DispHotStop = 1170;
-  s.DispColdStop = 1600;
-  s.DisplacerVol = 10000;
-  s.TAmb = 298;
-  s.TCold = 323;
-  s.PressScale = 5000;
-  s.StepDivisor = 150;
-  s.PhaseLead = kTestPi / 18;
-  s.MembraneVol = 1000;
-  s.MembraneArea = 400;
-  s.AtmY = -4000;
+  SetStartUpDefaults(s);
+  s.CrankAngle = s.Crank2Angle = 0;
   return s;
 }
 

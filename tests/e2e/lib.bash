@@ -80,3 +80,31 @@ wait_until() {
 
 # click X Y: clicks at window-client coordinates.
 click() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
+
+# Pixel coordinates of the run-control buttons (twips / 15).
+GO=(892 12)
+STOP=(1036 12)
+EXIT=(1084 12)
+
+# first_picture: true once start-up has drawn (the hot wall is red).
+first_picture() {
+  shot "$WORK/first.png"
+  [ "$(pixel "$WORK/first.png" 74 100)" = "255,0,0" ]
+}
+
+# engine_moving: true when the engine drawing changes within a tenth of a second.
+engine_moving() {
+  shot "$WORK/moving-a.png"
+  sleep 0.1
+  shot "$WORK/moving-b.png"
+  region_differs "$WORK/moving-a.png" "$WORK/moving-b.png" 540 530 0 0
+}
+
+# expect_clean_exit: the program ends within 20 s with status 0.
+expect_clean_exit() {
+  timeout 20 tail --pid="$APP_PID" -f /dev/null || fail "the program did not exit: $1"
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [ "$status" -eq 0 ] || fail "exit status $status: $1"
+}

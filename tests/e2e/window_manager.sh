@@ -12,10 +12,6 @@ trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
 wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
 start_app "$BIN"
-first_picture() {
-  shot "$WORK/s.png"
-  [ "$(pixel "$WORK/s.png" 74 100)" = "255,0,0" ]
-}
 wait_until 20 first_picture || fail "no first picture under openbox"
 
 # _MOTIF_WM_HINTS = flags, functions, decorations, ...: the window functions leave out close,
@@ -31,26 +27,16 @@ if [ $((flags & 2)) -ne 0 ]; then
   [ $((decorations & (1 | 16 | 32 | 64))) -eq 0 ] || fail "title-bar buttons asked: $hints"
 fi
 
-moving() {
-  shot "$WORK/a.png"
-  sleep 0.1
-  shot "$WORK/b.png"
-  region_differs "$WORK/a.png" "$WORK/b.png" 540 530 0 0
-}
-click 892 12
-wait_until 20 moving || fail "no animation after Go"
+click "${GO[@]}"
+wait_until 20 engine_moving || fail "no animation after Go"
 wmctrl -i -c "$WID"
 sleep 0.3
 kill -0 "$APP_PID" 2>/dev/null || fail "closed during a run"
 xdotool getwindowname "$WID" >/dev/null 2>&1 || fail "the window is gone during a run"
-wait_until 10 moving || fail "the animation stopped after the refused close"
+wait_until 10 engine_moving || fail "the animation stopped after the refused close"
 
-click 1036 12
+click "${STOP[@]}"
 sleep 0.1
 wmctrl -i -c "$WID"
-timeout 20 tail --pid="$APP_PID" -f /dev/null || fail "the program did not exit after Stop and close"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_clean_exit "after Stop and the window manager's close"
 echo "e2e window manager: passed"

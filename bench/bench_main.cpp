@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -60,6 +61,7 @@ double Median(std::vector<double> v) {
 class BusyPumpWindow : public MainWindow {
  public:
   void PumpEvents(bool holdUserInput) override {
+    PrepareWait();
     QCoreApplication::processEvents(holdUserInput ? QEventLoop::ExcludeUserInputEvents
                                                   : QEventLoop::AllEvents);
   }
@@ -154,6 +156,59 @@ int CommandLive(bool busy) {
   const double wall = wall1 - wall0;
   std::printf("fps=%.3f cpu=%.4f rss=%.1f\n", static_cast<double>(frames1 - frames0) / wall,
               (cpu1 - cpu0) / wall, PeakRssMb());
+  return 0;
+}
+
+// Counts the paint events each widget receives, and the pixels they cover.
+class PaintCounter : public QObject {
+ public:
+  struct Count {
+    int64_t events = 0, rects = 0, pixels = 0;
+  };
+  std::map<std::string, Count> counts;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      Count& c = counts[object->objectName().toStdString() + " (" +
+                        object->metaObject()->className() + ")"];
+      ++c.events;
+      c.rects += region.rectCount();
+      for (const QRect& r : region) c.pixels += static_cast<int64_t>(r.width()) * r.height();
+    }
+    return false;
+  }
+};
+
+// Which widgets repaint while animating, per frame: a diagnostic, not part of the table.
+int CommandPaints() {
+  MainWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  PaintCounter counter;
+  Simulator& sim = w.Sim();
+  int64_t frames0 = 0;
+  QTimer::singleShot(500, [&] {
+    frames0 = sim.framesDrawn;
+    qApp->installEventFilter(&counter);
+  });
+  bool done = false;
+  QTimer::singleShot(5500, [&] {
+    qApp->removeEventFilter(&counter);
+    done = true;
+    BtStop_Click(sim);
+  });
+  QTimer::singleShot(0, [&] { BtGo_Click(sim); });
+  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const double frames = static_cast<double>(sim.framesDrawn - frames0);
+  ProcessFor(100);
+  std::printf("frames=%.0f\n", frames);
+  for (const auto& [name, c] : counter.counts)
+    std::printf("%-40s events/frame=%6.3f rects/event=%6.2f pixels/frame=%9.1f\n", name.c_str(),
+                static_cast<double>(c.events) / frames,
+                static_cast<double>(c.rects) / static_cast<double>(c.events),
+                static_cast<double>(c.pixels) / frames);
   return 0;
 }
 
@@ -307,8 +362,9 @@ int main(int argc, char** argv) {
   if (command == "live") return CommandLive(false);
   if (command == "live-busy") return CommandLive(true);
   if (command == "idle") return CommandIdle();
+  if (command == "paints") return CommandPaints();
   if (command == "startup") return CommandStartUp();
   std::fprintf(stderr,
-               "usage: quindara_bench [all|quick|frame|long|live|live-busy|idle|startup]\n");
+               "usage: quindara_bench [all|quick|frame|long|live|live-busy|idle|startup|paints]\n");
   return 2;
 }

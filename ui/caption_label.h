@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 namespace quindara {
 
@@ -17,6 +18,16 @@ class CaptionLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The font's ascent, descent and capital height, measured once per font: a label whose text
+  // changes every frame repaints every frame.
+  struct Metrics {
+    int ascent, descent, capHeight;
+  };
+  const Metrics& FontMetrics() const;
+  mutable std::optional<Metrics> metrics_;
 };
 
 }  // namespace quindara

@@ -34,23 +34,31 @@ bool Finite(std::initializer_list<float> values) {
 double Sixteenths(double radians) { return radians * 180.0 / std::numbers::pi * 16.0; }
 
 // Joins rectangles that overlap or nearly touch, as long as their union covers little more
-// than the two did: fewer, larger repaints and copies, with hardly any pixel more.
+// than the two did: fewer, larger repaints and copies, with hardly any pixel more. Each
+// rectangle is merged into those kept so far; one that grows is checked against them again,
+// so no two that are left could still be joined.
 void MergeRects(std::vector<QRect>& rects) {
   constexpr int64_t kSlack = 256;
-  auto area = [](const QRect& r) { return static_cast<int64_t>(r.width()) * r.height(); };
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i < rects.size() && !merged; ++i)
-      for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
-        const QRect united = rects[i] | rects[j];
-        if (area(united) <= area(rects[i]) + area(rects[j]) + kSlack) {
-          rects[i] = united;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
+  auto area = [](int64_t w, int64_t h) { return w * h; };
+  size_t kept = 0;
+  for (size_t n = 0; n < rects.size(); ++n) {
+    QRect r = rects[n];
+    for (size_t i = 0; i < kept;) {
+      const QRect& k = rects[i];
+      const int left = std::min(k.left(), r.left()), right = std::max(k.right(), r.right());
+      const int top = std::min(k.top(), r.top()), bottom = std::max(k.bottom(), r.bottom());
+      if (area(right - left + 1, bottom - top + 1) <=
+          area(k.width(), k.height()) + area(r.width(), r.height()) + kSlack) {
+        r.setCoords(left, top, right, bottom);
+        rects[i] = rects[--kept];
+        i = 0;
+      } else {
+        ++i;
       }
+    }
+    rects[kept++] = r;
   }
+  rects.resize(kept);
 }
 
 }  // namespace
@@ -173,8 +181,9 @@ void ImageSurface::Invalidate(const QRect& logical) {
 void ImageSurface::Flush() {
   flushPosted_ = false;
   if (pending_.empty()) return;
-  MergeRects(pending_);
-  for (const QRect& r : pending_) view_.update(r);
+  QRect all;
+  for (const QRect& r : pending_) all |= r;
+  view_.update(all);
   pending_.clear();
 }
 
@@ -240,6 +249,10 @@ void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) const {
   EndPainting();
   const qreal dpr = image_.devicePixelRatio();
   const QRectF source(dirty.x() * dpr, dirty.y() * dpr, dirty.width() * dpr, dirty.height() * dpr);
+  // A paint event's region is often many rectangles (the children are cut out of it); under
+  // such a clip the raster engine copies the image span by span and hands the spans to a
+  // thread pool. Clipped to one rectangle of the region, it copies the lines directly.
+  painter.setClipRect(dirty);
   painter.drawImage(QRectF(dirty), image_, source);
 }
 

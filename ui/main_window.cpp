@@ -90,12 +90,17 @@ MainWindow::MainWindow(QWidget* parent)
   SetTabOrder();
   Widget(Control::BtGo)->setFocus(Qt::OtherFocusReason);
 
-  // The timer runs from the window's creation; it only ends the frame loop's waits.
+  // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
+  // that finds no frame loop active pauses it (nothing else needs it, and an idle window then
+  // does not wake 100 times a second); the next wait starts it again.
   tim_ = new QTimer(this);
   tim_->setObjectName(QStringLiteral("Tim"));
   tim_->setTimerType(Qt::PreciseTimer);
   tim_->setInterval(kTimerIntervalMs);
-  connect(tim_, &QTimer::timeout, this, [this] { Tim_Timer(sim_); });
+  connect(tim_, &QTimer::timeout, this, [this] {
+    Tim_Timer(sim_);
+    if (sim_.loopDepth == 0) tim_->stop();
+  });
   tim_->start();
 }
 
@@ -386,8 +391,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
-    // The timer keeps ticking until the window is destroyed: a loop still unwinding never
-    // waits for a tick that does not come.
+    // The timer stays until the window is destroyed, and every wait starts it: a loop still
+    // unwinding never waits for a tick that does not come.
     closed_ = true;
     frm_->Detach();
     Pct().Detach();
@@ -476,13 +481,19 @@ void MainWindow::RequestClose() {
   close();
 }
 
-void MainWindow::PumpEvents(bool holdUserInput) {
+void MainWindow::PrepareWait() {
   // The frame is complete: its changes go to the screen in one repaint.
   if (!closed_) {
     frm_->Flush();
     Pct().Flush();
     PcC().Flush();
   }
+  // The tick that ends the wait must come.
+  if (!tim_->isActive()) tim_->start();
+}
+
+void MainWindow::PumpEvents(bool holdUserInput) {
+  PrepareWait();
   QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents;
   if (holdUserInput) flags |= QEventLoop::ExcludeUserInputEvents;
   QCoreApplication::processEvents(flags);

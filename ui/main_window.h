@@ -50,6 +50,9 @@ class MainWindow : public QWidget, public Window {
   static constexpr int kStartUpFallbackMs = 300;
 
  protected:
+  // What every frame-loop wait does before it pumps: asks for the frame's repaints and makes
+  // sure the timer is ticking.
+  void PrepareWait();
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;

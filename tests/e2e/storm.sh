@@ -21,10 +21,12 @@ wait_until 20 engine_moving || fail "the animation stopped after a thousand Go c
 CONTROLS=("${GO[*]}" "${STOP[*]}" "784 12" "688 12" "652 36" "652 60" "700 60"
           "760 60" "808 60" "856 60" "904 60" "960 60" "1008 60" "1056 60" "1104 60")
 RANDOM=20261222
+chain=()
 for i in $(seq 1 300); do
   read -r x y <<<"${CONTROLS[$((RANDOM % ${#CONTROLS[@]}))]}"
-  xdotool mousemove --window "$WID" "$x" "$y" click 1
+  chain+=(mousemove --window "$WID" "$x" "$y" click 1)
 done
+xdotool "${chain[@]}"
 alive
 
 # Still answering: after Stop and Go the engine moves again.

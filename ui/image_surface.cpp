@@ -1,6 +1,7 @@
 #include "ui/image_surface.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -181,9 +182,12 @@ void ImageSurface::Invalidate(const QRect& logical) {
 void ImageSurface::Flush() {
   flushPosted_ = false;
   if (pending_.empty()) return;
-  QRect all;
-  for (const QRect& r : pending_) all |= r;
-  view_.update(all);
+  // Separate parts of the picture repaint separately: the engine's slider, displacer and crank
+  // pins are far apart, and their bounding box would be three times their area.
+  MergeRects(pending_);
+  QRegion region;
+  for (const QRect& r : pending_) region += r;
+  view_.update(region);
   pending_.clear();
 }
 

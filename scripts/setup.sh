@@ -20,6 +20,23 @@ install_missing_packages() {
     "${missing[@]}"
 }
 
+# The number-format test runs under an Italian locale (a decimal comma) to prove that the
+# program's numbers keep their point: generate it where it is missing.
+install_test_locale() {
+  locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && return 0
+  echo "Generating the it_IT.UTF-8 locale"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends locales
+  fi
+  "${sudo[@]}" sed -i 's/^# *\(it_IT\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^it_IT\.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'it_IT.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo[@]}" locale-gen >/dev/null
+}
+
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
   local dir="$1"

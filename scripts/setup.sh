@@ -6,6 +6,19 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
           xvfb xauth xdotool imagemagick x11-utils openbox wmctrl)
 
+# as_root ARRAY: sets ARRAY to the command prefix that runs a command as root (none for root,
+# sudo otherwise), or stops with a message when there is no way to become root.
+as_root() {
+  local -n prefix="$1"
+  prefix=()
+  [ "$(id -u)" -eq 0 ] && return 0
+  if ! command -v sudo >/dev/null; then
+    echo "Installing system packages needs root: run this as root, or install sudo." >&2
+    exit 1
+  fi
+  prefix=(sudo)
+}
+
 install_missing_packages() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
@@ -14,7 +27,7 @@ install_missing_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  as_root sudo
   "${sudo[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
@@ -26,7 +39,7 @@ install_test_locale() {
   locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$' && return 0
   echo "Generating the it_IT.UTF-8 locale"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  as_root sudo
   if ! dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends locales

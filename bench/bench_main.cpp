@@ -117,10 +117,15 @@ int CommandFrame() {
   return 0;
 }
 
+constexpr int kLongWarmUpFrames = 1000;
+
 int CommandLong() {
   MainWindow w;
   w.show();
   WaitForFirstPicture(w);
+  // The first frames of a process pay for cold caches and first touches of the images; they
+  // are drawn before the hour starts, so that the hour compares like with like.
+  FrameCosts(w, kLongWarmUpFrames);
   const std::vector<double> costs = FrameCosts(w, 361000);
   const std::vector<double> first(costs.begin(), costs.begin() + 1000);
   const std::vector<double> last(costs.begin() + 360000, costs.end());
@@ -338,12 +343,13 @@ int CommandAll(const char* self, bool withLong) {
   Row("start-up to the first complete picture", Summarise(startUp), "ms", 1);
   Row("peak resident memory", Summarise(rss), "MB", 1);
   if (withLong) {
-    std::fprintf(stderr, "an hour of frames...\n");
+    std::fprintf(stderr, "an hour of frames (after %d frames of warm-up)...\n", kLongWarmUpFrames);
     const auto longRun = RunChild(self, "long", {offscreen, "QT_SCALE_FACTOR=1"});
-    Row("frame cost, frames 1-1000 (median)",
-        {longRun.at("first"), longRun.at("first"), longRun.at("first")}, "ms", 4);
-    Row("frame cost, frames 360000-361000 (median)",
-        {longRun.at("last"), longRun.at("last"), longRun.at("last")}, "ms", 4);
+    const double first = longRun.at("first"), last = longRun.at("last");
+    Row("frame cost, first 1000 frames of the hour", {first, first, first}, "ms", 4);
+    Row("frame cost, frames 360000-361000 of the hour", {last, last, last}, "ms", 4);
+    Row("frame cost after the hour / at its start", {last / first, last / first, last / first}, "",
+        3);
   }
   std::printf("live figures on %s\n", live.c_str() + std::strlen("QT_QPA_PLATFORM="));
   return 0;

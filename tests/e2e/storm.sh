@@ -24,7 +24,7 @@ RANDOM=20261222
 chain=()
 for i in $(seq 1 300); do
   read -r x y <<<"${CONTROLS[$((RANDOM % ${#CONTROLS[@]}))]}"
-  chain+=(mousemove --window "$WID" "$x" "$y" click 1)
+  chain+=(mousemove --window "$WID" "$x" "$y" click --delay 0 1)
 done
 xdotool "${chain[@]}"
 alive

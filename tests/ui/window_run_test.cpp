@@ -104,6 +104,34 @@ TEST(RunControl, GoRunsUntilStopAndCloseIsRefusedMeanwhile) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// The timer ticks only for a waiting frame loop: an idle window does not wake every 10 ms, and
+// every frame still gets its tick (a single step would hang without one).
+TEST(RunControl, TheTimerPausesWhileNoFrameLoopWaits) {
+  auto window = StartedWindow();
+  auto* tim = window->findChild<QTimer*>("Tim");
+  ASSERT_NE(tim, nullptr);
+  QTest::qWait(50);
+  EXPECT_FALSE(tim->isActive());
+
+  const int beforeStep = Frames(*window);
+  Click(*window, "BtStep");
+  EXPECT_EQ(Frames(*window), beforeStep + 1);
+
+  QTest::qWait(50);
+  EXPECT_FALSE(tim->isActive());
+  bool activeDuringRun = false;
+  const int beforeRun = Frames(*window);
+  DuringRun during(*window, 200, [&] {
+    activeDuringRun = tim->isActive();
+    Click(*window, "BtStop");
+  });
+  Click(*window, "BtGo");
+  EXPECT_TRUE(activeDuringRun);
+  EXPECT_GT(Frames(*window) - beforeRun, 5);
+  QTest::qWait(50);
+  EXPECT_FALSE(tim->isActive());
+}
+
 TEST(RunControl, TheExitButtonClosesTheWindowAfterStop) {
   auto window = StartedWindow();
   DuringRun during(*window, 100, [&] { Click(*window, "BtStop"); });

@@ -115,7 +115,7 @@ dislocatore, e la camera della membrana):
 Pressione del motore:
     P = −k × 24 × (Tf × Tc × Ti) / (Vf × Tc × Ti + Vc × Tf × Ti + Vi × Tf × Tc)
 dove −k × 24 è una costante del disegno, che porta la pressione sulla scala
-verticale del diagramma.
+verticale del diagramma, letta in twip.
 )";
 
 }  // namespace quindara

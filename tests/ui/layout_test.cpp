@@ -279,8 +279,7 @@ TEST(Report, IsTheReadOnlyTextWithBothScrollBarsAndItsContentInOrder) {
   EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   const QString text = box->toPlainText();
-  EXPECT_GT(text.size(), 5800);
-  EXPECT_LT(text.size(), 6500);
+  EXPECT_EQ(text.size(), 6165);
   const QString heading = text.section('\n', 0, 0);
   EXPECT_TRUE(heading.contains("Quindara"));
   EXPECT_TRUE(heading.contains("1.2"));

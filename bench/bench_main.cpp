@@ -343,13 +343,20 @@ int CommandAll(const char* self, bool withLong) {
   Row("start-up to the first complete picture", Summarise(startUp), "ms", 1);
   Row("peak resident memory", Summarise(rss), "MB", 1);
   if (withLong) {
-    std::fprintf(stderr, "an hour of frames (after %d frames of warm-up)...\n", kLongWarmUpFrames);
-    const auto longRun = RunChild(self, "long", {offscreen, "QT_SCALE_FACTOR=1"});
-    const double first = longRun.at("first"), last = longRun.at("last");
-    Row("frame cost, first 1000 frames of the hour", {first, first, first}, "ms", 4);
-    Row("frame cost, frames 360000-361000 of the hour", {last, last, last}, "ms", 4);
-    Row("frame cost after the hour / at its start", {last / first, last / first, last / first}, "",
-        3);
+    // A window of 1000 frames lasts a fifth of a second, short enough for a busy neighbour on
+    // the machine to move it: the hour is run three times, each in a fresh process.
+    std::vector<double> first, last, growth;
+    for (int run = 0; run < kRuns; ++run) {
+      std::fprintf(stderr, "an hour of frames, run %d of %d (after %d frames of warm-up)...\n",
+                   run + 1, kRuns, kLongWarmUpFrames);
+      const auto longRun = RunChild(self, "long", {offscreen, "QT_SCALE_FACTOR=1"});
+      first.push_back(longRun.at("first"));
+      last.push_back(longRun.at("last"));
+      growth.push_back(longRun.at("last") / longRun.at("first"));
+    }
+    Row("frame cost, first 1000 frames of the hour", Summarise(first), "ms", 4);
+    Row("frame cost, frames 360000-361000 of the hour", Summarise(last), "ms", 4);
+    Row("frame cost after the hour / at its start", Summarise(growth), "", 3);
   }
   std::printf("live figures on %s\n", live.c_str() + std::strlen("QT_QPA_PLATFORM="));
   return 0;

@@ -129,7 +129,20 @@ int CommandLong() {
   const std::vector<double> costs = FrameCosts(w, 361000);
   const std::vector<double> first(costs.begin(), costs.begin() + 1000);
   const std::vector<double> last(costs.begin() + 360000, costs.end());
-  std::printf("first=%.4f last=%.4f\n", Median(first), Median(last));
+  // The two windows of 1000 frames are minutes apart, and the machine's speed drifts between
+  // them. So the window after its hour is also compared with a fresh one side by side, in
+  // alternating blocks of 50 frames: whatever the machine does, it does to both.
+  MainWindow fresh;
+  fresh.show();
+  WaitForFirstPicture(fresh);
+  FrameCosts(fresh, kLongWarmUpFrames);
+  std::vector<double> aged, young;
+  for (int block = 0; block < 20; ++block) {
+    for (double c : FrameCosts(w, 50)) aged.push_back(c);
+    for (double c : FrameCosts(fresh, 50)) young.push_back(c);
+  }
+  std::printf("first=%.4f last=%.4f aged=%.4f fresh=%.4f\n", Median(first), Median(last),
+              Median(aged), Median(young));
   return 0;
 }
 
@@ -345,7 +358,7 @@ int CommandAll(const char* self, bool withLong) {
   if (withLong) {
     // A window of 1000 frames lasts a fifth of a second, short enough for a busy neighbour on
     // the machine to move it: the hour is run three times, each in a fresh process.
-    std::vector<double> first, last, growth;
+    std::vector<double> first, last, growth, aged, fresh, agedGrowth;
     for (int run = 0; run < kRuns; ++run) {
       std::fprintf(stderr, "an hour of frames, run %d of %d (after %d frames of warm-up)...\n",
                    run + 1, kRuns, kLongWarmUpFrames);
@@ -353,10 +366,16 @@ int CommandAll(const char* self, bool withLong) {
       first.push_back(longRun.at("first"));
       last.push_back(longRun.at("last"));
       growth.push_back(longRun.at("last") / longRun.at("first"));
+      aged.push_back(longRun.at("aged"));
+      fresh.push_back(longRun.at("fresh"));
+      agedGrowth.push_back(longRun.at("aged") / longRun.at("fresh"));
     }
     Row("frame cost, first 1000 frames of the hour", Summarise(first), "ms", 4);
     Row("frame cost, frames 360000-361000 of the hour", Summarise(last), "ms", 4);
     Row("frame cost after the hour / at its start", Summarise(growth), "", 3);
+    Row("side by side: after the hour", Summarise(aged), "ms", 4);
+    Row("side by side: a fresh window", Summarise(fresh), "ms", 4);
+    Row("side by side: after the hour / fresh", Summarise(agedGrowth), "", 3);
   }
   std::printf("live figures on %s\n", live.c_str() + std::strlen("QT_QPA_PLATFORM="));
   return 0;

@@ -183,7 +183,7 @@ void ImageSurface::Flush() {
   flushPosted_ = false;
   if (pending_.empty()) return;
   // Separate parts of the picture repaint separately: the engine's slider, displacer and crank
-  // pins are far apart, and their bounding box would be three times their area.
+  // pins are far apart, and their common bounding box holds mostly pixels that did not change.
   MergeRects(pending_);
   QRegion region;
   for (const QRect& r : pending_) region += r;

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "ui/main_window.h"
+#include "ui/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // In the sanitizer build: Qt's platform plugin keeps a D-Bus connection whose buffers the D-Bus
@@ -10,6 +11,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 #endif
 
 int main(int argc, char** argv) {
+  quindara::ConfigurePlatform();
   QApplication app(argc, argv);
   quindara::MainWindow window;
   window.show();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
 #include <algorithm>
@@ -24,6 +25,7 @@
 
 #include "sim/frame_loop.h"
 #include "ui/main_window.h"
+#include "ui/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -146,6 +148,41 @@ int CommandLong() {
   return 0;
 }
 
+// The window whose frames are shown one after another, without waiting for the timer.
+class BackToBackWindow : public MainWindow {
+ public:
+  void ShowFrame() {
+    PrepareWait();
+    QCoreApplication::sendPostedEvents();
+  }
+};
+
+// CPU time per frame drawn and shown back to back: every step of a live frame but the sleep,
+// so that a change to the drawing or repainting can be compared with less noise than the
+// live figures have. A diagnostic, not part of the table.
+int CommandBackToBack() {
+  BackToBackWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  LatchCounters counters;
+  w.Sim().st.Running = true;
+  std::vector<double> perFrame;
+  for (int run = 0; run < 7; ++run) {
+    constexpr int kFrames = 1000;
+    const double cpu0 = CpuSeconds();
+    for (int i = 0; i < kFrames; ++i) {
+      DrawFrame(w.Sim(), counters);
+      w.ShowFrame();
+    }
+    perFrame.push_back((CpuSeconds() - cpu0) * 1000 / kFrames);
+  }
+  w.Sim().st.Running = false;
+  std::sort(perFrame.begin(), perFrame.end());
+  std::printf("median=%.4f min=%.4f max=%.4f\n", Median(perFrame), perFrame.front(),
+              perFrame.back());
+  return 0;
+}
+
 int CommandLive(bool busy) {
   std::unique_ptr<MainWindow> w =
       busy ? std::make_unique<BusyPumpWindow>() : std::make_unique<MainWindow>();
@@ -174,6 +211,31 @@ int CommandLive(bool busy) {
   const double wall = wall1 - wall0;
   std::printf("fps=%.3f cpu=%.4f rss=%.1f\n", static_cast<double>(frames1 - frames0) / wall,
               (cpu1 - cpu0) / wall, PeakRssMb());
+  return 0;
+}
+
+// The toolkit's own floor on this machine: a bare window of the same size whose only change per
+// frame is one label's text, on the same precise 10 ms timer and sleeping event loop.
+int CommandLiveBare() {
+  QWidget w;
+  w.setFixedSize(MainWindow().size());
+  QLabel label(&w);
+  label.setGeometry(200, 16, 49, 25);
+  w.show();
+  ProcessFor(500);
+  int64_t ticks = 0;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout,
+                   [&] { label.setText(QString::number(++ticks % 2000)); });
+  timer.start(10);
+  ProcessFor(500);
+  const double wall0 = NowSeconds(), cpu0 = CpuSeconds();
+  const int64_t ticks0 = ticks;
+  ProcessFor(10000);
+  const double wall = NowSeconds() - wall0;
+  std::printf("fps=%.3f cpu=%.4f\n", static_cast<double>(ticks - ticks0) / wall,
+              (CpuSeconds() - cpu0) / wall);
   return 0;
 }
 
@@ -319,7 +381,7 @@ int CommandAll(const char* self, bool withLong) {
   const auto dpr1 = RunChild(self, "frame", {offscreen, "QT_SCALE_FACTOR=1"});
   const auto dpr2 = RunChild(self, "frame", {offscreen, "QT_SCALE_FACTOR=2"});
 
-  std::vector<double> fps, cpu, busyCpu, ratio, idle, startUp, rss;
+  std::vector<double> fps, cpu, busyCpu, ratio, bareCpu, bareRatio, frameCpu, idle, startUp, rss;
   for (int run = 0; run < kRuns; ++run) {
     std::fprintf(stderr, "live run %d of %d...\n", run + 1, kRuns);
     const auto ours = RunChild(self, "live", {live});
@@ -328,10 +390,15 @@ int CommandAll(const char* self, bool withLong) {
     cpu.push_back(100 * ours.at("cpu"));
     busyCpu.push_back(100 * busy.at("cpu"));
     ratio.push_back(ours.at("cpu") / busy.at("cpu"));
+    const auto bare = RunChild(self, "live-bare", {live});
+    bareCpu.push_back(100 * bare.at("cpu"));
+    bareRatio.push_back(ours.at("cpu") / bare.at("cpu"));
+    frameCpu.push_back(1000 * ours.at("cpu") / ours.at("fps"));
     rss.push_back(ours.at("rss"));
     idle.push_back(100 * RunChild(self, "idle", {live}).at("cpu"));
   }
   for (int run = 0; run < 5; ++run) startUp.push_back(RunChild(self, "startup", {live}).at("ms"));
+  const auto backToBack = RunChild(self, "back-to-back", {live});
 
   std::vector<double> period;
   for (double f : fps) period.push_back(300.0 / f);
@@ -352,6 +419,11 @@ int CommandAll(const char* self, bool withLong) {
   Row("CPU while animating", Summarise(cpu), "%", 2);
   Row("CPU while animating, busy pump", Summarise(busyCpu), "%", 2);
   Row("CPU ratio ours / busy pump", Summarise(ratio), "", 4);
+  Row("CPU of a bare window changing one label", Summarise(bareCpu), "%", 2);
+  Row("CPU ratio ours / bare window", Summarise(bareRatio), "", 3);
+  Row("CPU time per frame while animating", Summarise(frameCpu), "ms", 4);
+  Row("CPU time per frame, frames back to back",
+      {backToBack.at("median"), backToBack.at("min"), backToBack.at("max")}, "ms", 4);
   Row("CPU while idle (stopped)", Summarise(idle), "%", 2);
   Row("start-up to the first complete picture", Summarise(startUp), "ms", 1);
   Row("peak resident memory", Summarise(rss), "MB", 1);
@@ -388,15 +460,20 @@ int main(int argc, char** argv) {
   using namespace quindara;
   const std::string command = argc > 1 ? argv[1] : "all";
   if (command == "all" || command == "quick") return CommandAll(argv[0], command == "all");
+  ConfigurePlatform();
   QApplication app(argc, argv);
   if (command == "frame") return CommandFrame();
   if (command == "long") return CommandLong();
   if (command == "live") return CommandLive(false);
   if (command == "live-busy") return CommandLive(true);
+  if (command == "live-bare") return CommandLiveBare();
   if (command == "idle") return CommandIdle();
   if (command == "paints") return CommandPaints();
+  if (command == "back-to-back") return CommandBackToBack();
   if (command == "startup") return CommandStartUp();
-  std::fprintf(stderr,
-               "usage: quindara_bench [all|quick|frame|long|live|live-busy|idle|startup|paints]\n");
+  std::fprintf(
+      stderr,
+      "usage: quindara_bench "
+      "[all|quick|frame|long|live|live-busy|live-bare|idle|startup|paints|back-to-back]\n");
   return 2;
 }

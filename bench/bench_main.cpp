@@ -91,12 +91,17 @@ void WaitForFirstPicture(MainWindow& w) {
 
 // Per-frame cost of steps 1-15 into the real backing images; the repaints they ask for are
 // processed between frames, outside the timing.
-std::vector<double> FrameCosts(MainWindow& w, int frames) {
+// With a pause, each frame is drawn after that long a busy wait: the time a live frame has
+// between ticks, without the sleep.
+std::vector<double> FrameCosts(MainWindow& w, int frames, Clock::duration pause = {}) {
   std::vector<double> costs;
   costs.reserve(static_cast<size_t>(frames));
   LatchCounters counters;
   w.Sim().st.Running = true;
   for (int i = 0; i < frames; ++i) {
+    const auto pauseEnd = Clock::now() + pause;
+    while (Clock::now() < pauseEnd) {
+    }
     const auto t0 = Clock::now();
     DrawFrame(w.Sim(), counters);
     const auto t1 = Clock::now();
@@ -114,8 +119,13 @@ int CommandFrame() {
   std::vector<double> medians;
   for (int run = 0; run < 5; ++run) medians.push_back(Median(FrameCosts(w, 2000)));
   std::sort(medians.begin(), medians.end());
-  std::printf("median=%.4f min=%.4f max=%.4f dpr=%.0f\n", Median(medians), medians.front(),
-              medians.back(), w.devicePixelRatioF());
+  std::vector<double> paused;
+  for (int run = 0; run < 3; ++run)
+    paused.push_back(Median(FrameCosts(w, 500, std::chrono::milliseconds(9))));
+  std::sort(paused.begin(), paused.end());
+  std::printf("median=%.4f min=%.4f max=%.4f paused=%.4f pausedMin=%.4f pausedMax=%.4f dpr=%.0f\n",
+              Median(medians), medians.front(), medians.back(), Median(paused), paused.front(),
+              paused.back(), w.devicePixelRatioF());
   return 0;
 }
 
@@ -410,6 +420,8 @@ int CommandAll(const char* self, bool withLong) {
       4);
   Row("frame cost, device pixel ratio 2", {dpr2.at("median"), dpr2.at("min"), dpr2.at("max")}, "ms",
       4);
+  Row("frame cost after 9 ms of busy waiting, ratio 1",
+      {dpr1.at("paused"), dpr1.at("pausedMin"), dpr1.at("pausedMax")}, "ms", 4);
   Row("share of the 10 ms budget, ratio 1",
       {dpr1.at("median") * 10, dpr1.at("min") * 10, dpr1.at("max") * 10}, "%", 2);
   Row("share of the 10 ms budget, ratio 2",

@@ -123,9 +123,10 @@ int CommandFrame() {
   for (int run = 0; run < 3; ++run)
     paused.push_back(Median(FrameCosts(w, 500, std::chrono::milliseconds(9))));
   std::sort(paused.begin(), paused.end());
-  std::printf("median=%.4f min=%.4f max=%.4f paused=%.4f pausedMin=%.4f pausedMax=%.4f dpr=%.0f\n",
-              Median(medians), medians.front(), medians.back(), Median(paused), paused.front(),
-              paused.back(), w.devicePixelRatioF());
+  std::printf(
+      "median=%.4f min=%.4f max=%.4f paused_median=%.4f paused_min=%.4f paused_max=%.4f dpr=%.0f\n",
+      Median(medians), medians.front(), medians.back(), Median(paused), paused.front(),
+      paused.back(), w.devicePixelRatioF());
   return 0;
 }
 
@@ -168,8 +169,8 @@ class BackToBackWindow : public MainWindow {
 };
 
 // CPU time per frame drawn and shown back to back: every step of a live frame but the sleep,
-// so that a change to the drawing or repainting can be compared with less noise than the
-// live figures have. A diagnostic, not part of the table.
+// so that the cost of the pause between live frames shows, and a change to the drawing or
+// repainting can be compared with less noise than the live figures have.
 int CommandBackToBack() {
   BackToBackWindow w;
   w.show();
@@ -375,6 +376,13 @@ Stat Summarise(std::vector<double> v) {
   return {Median(v), v.front(), v.back()};
 }
 
+// A child's figure reported as prefix + "median", "min" and "max", times a factor.
+Stat Reported(const std::map<std::string, double>& values, const std::string& prefix = "",
+              double factor = 1) {
+  return {values.at(prefix + "median") * factor, values.at(prefix + "min") * factor,
+          values.at(prefix + "max") * factor};
+}
+
 void Row(const char* what, const Stat& s, const char* unit, int decimals) {
   std::printf("| %-46s | %10.*f | %10.*f | %10.*f | %-5s |\n", what, decimals, s.median, decimals,
               s.min, decimals, s.max, unit);
@@ -416,16 +424,11 @@ int CommandAll(const char* self, bool withLong) {
   std::printf("|%s|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(12, '-').c_str(),
               std::string(12, '-').c_str(), std::string(12, '-').c_str(),
               std::string(7, '-').c_str());
-  Row("frame cost, device pixel ratio 1", {dpr1.at("median"), dpr1.at("min"), dpr1.at("max")}, "ms",
-      4);
-  Row("frame cost, device pixel ratio 2", {dpr2.at("median"), dpr2.at("min"), dpr2.at("max")}, "ms",
-      4);
-  Row("frame cost after 9 ms of busy waiting, ratio 1",
-      {dpr1.at("paused"), dpr1.at("pausedMin"), dpr1.at("pausedMax")}, "ms", 4);
-  Row("share of the 10 ms budget, ratio 1",
-      {dpr1.at("median") * 10, dpr1.at("min") * 10, dpr1.at("max") * 10}, "%", 2);
-  Row("share of the 10 ms budget, ratio 2",
-      {dpr2.at("median") * 10, dpr2.at("min") * 10, dpr2.at("max") * 10}, "%", 2);
+  Row("frame cost, device pixel ratio 1", Reported(dpr1), "ms", 4);
+  Row("frame cost, device pixel ratio 2", Reported(dpr2), "ms", 4);
+  Row("frame cost after 9 ms of busy waiting, ratio 1", Reported(dpr1, "paused_"), "ms", 4);
+  Row("share of the 10 ms budget, ratio 1", Reported(dpr1, "", 10), "%", 2);
+  Row("share of the 10 ms budget, ratio 2", Reported(dpr2, "", 10), "%", 2);
   Row("frames per second while animating", Summarise(fps), "1/s", 2);
   Row("revolution period (300 frames)", Summarise(period), "s", 3);
   Row("CPU while animating", Summarise(cpu), "%", 2);
@@ -434,8 +437,7 @@ int CommandAll(const char* self, bool withLong) {
   Row("CPU of a bare window changing one label", Summarise(bareCpu), "%", 2);
   Row("CPU ratio ours / bare window", Summarise(bareRatio), "", 3);
   Row("CPU time per frame while animating", Summarise(frameCpu), "ms", 4);
-  Row("CPU time per frame, frames back to back",
-      {backToBack.at("median"), backToBack.at("min"), backToBack.at("max")}, "ms", 4);
+  Row("CPU time per frame, frames back to back", Reported(backToBack), "ms", 4);
   Row("CPU while idle (stopped)", Summarise(idle), "%", 2);
   Row("start-up to the first complete picture", Summarise(startUp), "ms", 1);
   Row("peak resident memory", Summarise(rss), "MB", 1);

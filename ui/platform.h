@@ -3,7 +3,7 @@
 
 namespace quindara {
 
-// Called first thing in main(), before QApplication is created.
+// Called before the QApplication is created, by the program and by the benchmark.
 void ConfigurePlatform();
 
 }  // namespace quindara

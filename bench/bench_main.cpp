@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/frame_loop.h"
+#include "run/frame_loop.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 

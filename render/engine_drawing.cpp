@@ -5,12 +5,8 @@
 
 #include <initializer_list>
 
-#include "sim/kinematics.h"
-
 namespace quindara {
 namespace {
-
-constexpr double kPi = 3.1415;
 
 // The engine's colours.
 const Rgb kHotWall = kRed;
@@ -111,11 +107,7 @@ void DrawStaticSecondPart(const SimState& s, Surface& frm) {
   // clang-format on
 }
 
-// The rod from the crank pin to the slide line; with draw set it also paints the slider pin
-// and the rod.
-void SolveRodFromPin(SimState& s, Surface& frm, bool draw) {
-  SolveRod(s, frm, s.PinX, s.PinY, kRodLength, kSlideLineY, draw);
-}
+}  // namespace
 
 // Group E, after the rod has been solved unseen: the spring, the channel continued to the end
 // plate, and the two fixed rows of blocks.
@@ -139,8 +131,6 @@ void DrawLinearChannel(const SimState& s, Surface& frm) {
   }
 }
 
-}  // namespace
-
 std::string FixedPartsKey(const SimState& s) {
   return std::string(s.Rotary ? "rotary" : "linear") + " y" + std::to_string(s.SlideY) + " crank" +
          std::to_string(s.CrankX) + "," + std::to_string(s.CrankY) + " origin" +
@@ -153,15 +143,14 @@ void DrawFixedParts(const SimState& s, Surface& frm) {
   DrawStaticSecondPart(s, frm);
 }
 
-void DrawMechanism(SimState& s, Surface& frm) {
-  if (s.Rotary) {
-    DrawCircle(s, frm, s.PinX, s.PinY, s.PinRadius, kBlack);    // D1 crank pin
-    DrawCircle(s, frm, s.Pin2X, s.Pin2Y, s.PinRadius, kBlack);  // D2 second crank pin
-    SolveRodFromPin(s, frm, true);                              // D3 slider pin and rod
-  } else {
-    SolveRodFromPin(s, frm, false);  // E1
-    DrawLinearChannel(s, frm);
-  }
+void DrawCrankPins(const SimState& s, Surface& frm) {
+  DrawCircle(s, frm, s.PinX, s.PinY, s.PinRadius, kBlack);    // D1 crank pin
+  DrawCircle(s, frm, s.Pin2X, s.Pin2Y, s.PinRadius, kBlack);  // D2 second crank pin
+}
+
+void DrawRod(const SimState& s, Surface& frm) {
+  DrawCircle(s, frm, s.SlideX, s.SlideY, s.PinRadius, kBlack);   // D3 slider pin
+  DrawLine(s, frm, s.PinX, s.PinY, s.SlideX, s.SlideY, kBlack);  // D3 rod
 }
 
 void DrawSlider(const SimState& s, Surface& frm) {
@@ -180,11 +169,7 @@ void DrawSlider(const SimState& s, Surface& frm) {
   // clang-format on
 }
 
-void DrawLinkageOverSlider(SimState& s, Surface& frm) {
-  if (s.Rotary) {
-    SolveRodFromPin(s, frm, true);
-    return;
-  }
+void DrawLinearBlock(const SimState& s, Surface& frm) {
   const double x = s.SlideX;
   const double y = s.SlideY;
   DrawPanel(s, frm, x + 800, y - 400, x + 2800, y + 400, kSlider);  // G1 block behind the slider

@@ -1,10 +1,11 @@
-// The engine picture on the main window, drawn in groups at their places in the frame.
+// The engine picture on the main window, drawn in groups at their places in the frame, from the
+// positions the frame has computed.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "render/surface.h"
+#include "render/primitives.h"
 #include "sim/sim_state.h"
 
 namespace quindara {
@@ -13,12 +14,16 @@ namespace quindara {
 void DrawFixedParts(const SimState& s, Surface& frm);
 // Everything the fixed parts depend on: two frames with the same key draw the same fixed parts.
 std::string FixedPartsKey(const SimState& s);
-// Group D (rotary: pin circles and rod) or E (linear: rod solved unseen, spring, channel).
-void DrawMechanism(SimState& s, Surface& frm);
+// Group D, rotary kind: the two crank-pin circles.
+void DrawCrankPins(const SimState& s, Surface& frm);
+// Rows D3 and G, rotary kind: the slider-end circle and the rod from the pin to it.
+void DrawRod(const SimState& s, Surface& frm);
+// Group E, linear kind: the spring, the channel to the end plate, the rows of blocks.
+void DrawLinearChannel(const SimState& s, Surface& frm);
 // Group F: the slider block and its rod.
 void DrawSlider(const SimState& s, Surface& frm);
-// Group G: the rod again over the slider (rotary) or the ribbed block (linear).
-void DrawLinkageOverSlider(SimState& s, Surface& frm);
+// Group G, linear kind: the ribbed block behind the slider.
+void DrawLinearBlock(const SimState& s, Surface& frm);
 // Group H: the displacer panel and its arms.
 void DrawDisplacer(const SimState& s, Surface& frm);
 void DrawSpring(const SimState& s, Surface& frm, double startX, double endX, double centreY,

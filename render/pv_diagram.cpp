@@ -2,7 +2,6 @@
 // the pressure in twips, negative upward, with one atmosphere (10 N/cm²) at AtmY.
 #include "render/pv_diagram.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace quindara {
@@ -30,11 +29,10 @@ constexpr double kIsothermCut = 6000;
 // The hot-wall temperatures the diagram shows, in kelvin.
 constexpr double kHotIsotherms[] = {373, 423, 473};
 
-// Each marker's top-left corner lies this far left of and above the point it marks.
-constexpr double kMarkerLeft = 65;
-constexpr double kMarkerUp = 25;
-
-int32_t RoundToInt(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+// The horizontal lines (the atmosphere, the reference pressures) span the diagram's width, and
+// the vertical reference lines its pressure axis.
+constexpr double kLineEndX = 8500;
+constexpr double kReferenceLineTopY = -6000;
 
 double TickLength(int i) {
   if (i % 10 == 0) return kLongTick;
@@ -69,28 +67,33 @@ void DrawIsotherm(const SimState& s, Surface& pct, double t, Rgb colour) {
   double m = k * t / x;
   for (int i = kIsothermFirstStep; i <= kIsothermLastStep; ++i) {
     const double xPrev = x;
-    const double yPrev = -static_cast<double>(RoundToInt(m));
+    const double yPrev = -static_cast<double>(RoundTiesToEven(m));
     x = kIsothermStepX * i;
     m = k * t / x;
     if (m < kIsothermCut) DrawLine(s, pct, xPrev, yPrev, x, -m, colour);
   }
 }
 
-void PlotCurrentPoint(SimState& s, Window& w) {
-  const double x = s.VolTotal / 2.0;
-  if (s.StepOnce) {
-    s.TraceX = x;
-    s.TraceY = RoundToInt(s.PressY);
-  }
-  DrawLine(s, w.Pct(), s.TraceX, s.TraceY, x, s.PressY, kBlack);
-  // The markers are controls on Pct: the diagram origin is added here.
-  const double left = s.DiagOriginX - kMarkerLeft;
-  const double top = s.DiagOriginY - kMarkerUp;
-  w.Move(Control::Spx, static_cast<float>(left + x), static_cast<float>(top));
-  w.Move(Control::Spy, static_cast<float>(left), static_cast<float>(top + s.PressY));
-  w.Move(Control::Sp0, static_cast<float>(left + x), static_cast<float>(top + s.PressY));
-  s.TraceX = x;
-  s.TraceY = RoundToInt(s.PressY);
+void DrawAtmosphericLine(const SimState& s, Surface& pct) {
+  DrawLine(s, pct, 0, s.AtmY, kLineEndX, s.AtmY, kBlack);
+}
+
+void DrawReferenceLines(const SimState& s, Surface& pct) {
+  DrawLine(s, pct, 0, s.PressColdY, kLineEndX, s.PressColdY, kReferenceGrey);
+  DrawLine(s, pct, 0, s.PressHotY, kLineEndX, s.PressHotY, kReferenceGrey);
+  // The total volume with the membrane at mid-stroke, and half the contraction of the
+  // displacer's air when cooled from THot to TCold at constant pressure, on the diagram's scale.
+  const double midStrokeX = (s.MembraneVol / 2.0 + 1.1 * s.DisplacerVol) / 2;
+  const double spreadX =
+      (static_cast<double>(s.THot - s.TCold) * s.DisplacerVol / (2.0 * s.THot)) / 2;
+  DrawLine(s, pct, midStrokeX - spreadX, 0, midStrokeX - spreadX, kReferenceLineTopY,
+           kReferenceGrey);
+  DrawLine(s, pct, midStrokeX + spreadX, 0, midStrokeX + spreadX, kReferenceLineTopY,
+           kReferenceGrey);
+}
+
+void DrawTraceSegment(const SimState& s, Surface& pct) {
+  DrawLine(s, pct, s.TraceX, s.TraceY, DiagramX(s.VolTotal), s.PressY, kBlack);
 }
 
 }  // namespace quindara

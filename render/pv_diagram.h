@@ -1,15 +1,20 @@
-// The pressure-volume diagram: axes, scales, calibration square, isotherms and the trace.
+// The pressure-volume diagram: axes, scales, calibration square, isotherms, reference
+// lines and the trace.
 #pragma once
 
-#include "render/surface.h"
+#include "render/primitives.h"
 #include "sim/sim_state.h"
-#include "sim/window_port.h"
 
 namespace quindara {
 
 void DrawDiagram(const SimState& s, Surface& pct);
 void DrawIsotherm(const SimState& s, Surface& pct, double t, Rgb colour);
-// Extends the trace to the current point and moves the three markers there.
-void PlotCurrentPoint(SimState& s, Window& w);
+// The black line of atmospheric pressure at AtmY.
+void DrawAtmosphericLine(const SimState& s, Surface& pct);
+// The four grey lines of a temperature setting: the two reference pressures and the volumes
+// between which the displacer's air moves at mid-stroke.
+void DrawReferenceLines(const SimState& s, Surface& pct);
+// The trace's segment from its previous point to the current one.
+void DrawTraceSegment(const SimState& s, Surface& pct);
 
 }  // namespace quindara

@@ -1,5 +1,4 @@
-// The torque gauge: a scale of ticks on PcC, drawn once, and the marker Sp1, which follows the
-// torque every frame without limit (the box cuts it off beyond the scale).
+// The torque gauge's scale of ticks on PcC, drawn once.
 #include "render/torque_gauge.h"
 
 #include <cstdlib>
@@ -16,9 +15,6 @@ constexpr double kLongTick = 150;
 constexpr double kMediumTick = 100;
 constexpr double kShortTick = 40;
 
-// Twips the marker moves per unit of torque; positive torque moves it down.
-constexpr double kMarkerScale = 0.13;
-
 double TickLength(int i) {
   const int n = std::abs(i);
   if (n == 0) return kZeroTick;
@@ -34,10 +30,6 @@ void DrawGaugeScale(const SimState& s, Surface& pcc) {
     const double y = kTickSpacing * i + s.GaugeZeroY;
     DrawLine(s, pcc, 0, y, TickLength(i), y, kBlack);
   }
-}
-
-void PlaceTorqueMarker(const SimState& s, Window& w) {
-  w.MoveTop(Control::Sp1, static_cast<float>(s.GaugeZeroY + kMarkerScale * s.Torque));
 }
 
 }  // namespace quindara

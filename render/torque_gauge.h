@@ -1,13 +1,11 @@
-// The torque gauge: its scale on PcC and its marker Sp1.
+// The torque gauge's scale on PcC (its marker Sp1 is a control, placed by the frame).
 #pragma once
 
-#include "render/surface.h"
+#include "render/primitives.h"
 #include "sim/sim_state.h"
-#include "sim/window_port.h"
 
 namespace quindara {
 
 void DrawGaugeScale(const SimState& s, Surface& pcc);
-void PlaceTorqueMarker(const SimState& s, Window& w);
 
 }  // namespace quindara

@@ -15,37 +15,52 @@ constexpr int16_t kHotwardCarryAbove = 1930;
 // The panel moves this far per frame while it is carried.
 constexpr int64_t kDisplacerStep = 30;
 
-int32_t RoundToInt32(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
 }  // namespace
 
 void ComputeCrankPins(SimState& s) {
   s.PinX = s.CrankX + s.CrankRadius * std::cos(s.CrankAngle);
   s.PinY = s.CrankY - s.CrankRadius * std::sin(s.CrankAngle);
   s.Pin2X = s.CrankX + s.CrankRadius * std::cos(s.Crank2Angle);
-  s.Pin2Y = RoundToInt32(s.CrankY - s.CrankRadius * std::sin(s.Crank2Angle));
+  s.Pin2Y = RoundTiesToEven(s.CrankY - s.CrankRadius * std::sin(s.Crank2Angle));
 }
 
-void SolveRod(SimState& s, Surface& frm, double pinX, double pinY, double rodLength,
-              double slideLineY, bool draw) {
+bool AdvanceCrank(SimState& s) {
+  const double step = kPi / s.StepDivisor;
+  if (s.StepBack) {
+    s.CrankAngle -= step;
+    s.Crank2Angle -= step;
+  } else {
+    s.CrankAngle += step;
+    s.Crank2Angle += step;
+  }
+  const double fullTurn = 2 * kPi;
+  bool wrapped = false;
+  if (s.CrankAngle > fullTurn) {
+    s.CrankAngle -= fullTurn;
+    wrapped = true;
+  }
+  if (s.Crank2Angle > fullTurn) s.Crank2Angle -= fullTurn;
+  return wrapped;
+}
+
+bool SolveRod(SimState& s, double pinX, double pinY, double rodLength, double slideLineY) {
   const double b = -2 * pinX;
   const double c = pinX * pinX + (pinY - slideLineY) * (pinY - slideLineY) - rodLength * rodLength;
   const double d = b * b - 4 * c;
-  // The rod cannot reach the slide line: the slider stays where it was and nothing is drawn.
-  if (!(d >= 0)) return;
+  // The rod cannot reach the slide line: the slider stays where it was.
+  if (!(d >= 0)) return false;
   // Of the two points on the slide line, the one left of the pin, toward the displacer walls.
   const double x = (-b - std::sqrt(d)) / 2;
-  if (!std::isfinite(x)) return;
-  if (draw) {
-    DrawCircle(s, frm, x, slideLineY, s.PinRadius, kBlack);
-    DrawLine(s, frm, pinX, pinY, x, slideLineY, kBlack);
-  }
+  if (!std::isfinite(x)) return false;
   s.SlideX = x;
-  s.SlideY = RoundToInt32(slideLineY);
+  s.SlideY = RoundTiesToEven(slideLineY);
+  return true;
 }
 
+bool SolveRodFromPin(SimState& s) { return SolveRod(s, s.PinX, s.PinY, kRodLength, kSlideLineY); }
+
 void RunDisplacerLatch(SimState& s, LatchCounters& counters) {
-  s.SlideRel = RoundToInt32(s.SlideX - kLatchBase);
+  s.SlideRel = RoundTiesToEven(s.SlideX - kLatchBase);
   const int16_t coldwardThreshold = static_cast<int16_t>(s.SlideOffset + kColdwardCarryAtOrBelow);
   const int16_t hotwardThreshold = static_cast<int16_t>(s.SlideOffset + kHotwardCarryAbove);
   // A carry is always measured from the stop it starts at. The counters have no upper bound, so

@@ -1,13 +1,18 @@
-// The two user settings: hot-wall temperature and membrane size.
+// The two user settings as the model applies them: the hot-wall temperature with the pressure
+// scale it calibrates, and the membrane size.
 #pragma once
 
 #include <cstdint>
 
-#include "sim/simulator.h"
+#include "sim/sim_state.h"
 
 namespace quindara {
 
-void OpT_Click(Simulator& sim, int16_t index);
-void OpV_Click(Simulator& sim, int16_t index);
+// THot from the option's row (an index outside the table keeps it), TMean, the two reference
+// pressures the displacer alone produces with the membrane at mid-stroke, and AtmY midway
+// between them.
+void ApplyTemperature(SimState& s, int16_t index);
+// MembraneVol and MembraneArea from the option's row (an index outside the table keeps them).
+void ApplyMembrane(SimState& s, int16_t index);
 
 }  // namespace quindara

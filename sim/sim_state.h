@@ -3,9 +3,20 @@
 // false; the start-up sequence fills in the defaults.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace quindara {
+
+// The number that stands for pi throughout the model: angle step, full turn, phase bounds, arcs.
+inline constexpr double kPi = 3.1415;
+
+// Every value stored in an integer field, and every explicit rounding, goes to the nearest
+// integer with ties to even (the default rounding mode; std::round would round ties away).
+inline int32_t RoundTiesToEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+// A volume of V cm³ lies at the PV diagram's abscissa V/2 (500 twips per litre).
+inline double DiagramX(int32_t volume) { return volume / 2.0; }
 
 struct SimState {
   // Run control and crank angles.

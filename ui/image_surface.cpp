@@ -8,7 +8,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "ui/control_table.h"
+#include "port/control_table.h"
 
 namespace quindara {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/surface.h"
+#include "port/surface.h"
 
 class QWidget;
 

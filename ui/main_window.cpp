@@ -13,10 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sim/diagram_handlers.h"
-#include "sim/frame_loop.h"
-#include "sim/settings.h"
-#include "sim/startup.h"
+#include "run/dispatch.h"
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
@@ -64,11 +61,6 @@ QString AccessibleName(Control control) {
   }
 }
 
-// Position of an option within its indexed group: OpT(2) -> 2.
-int16_t IndexOf(Control option, Control first) {
-  return static_cast<int16_t>(static_cast<int>(first) - static_cast<int>(option));
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -98,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
   tim_->setTimerType(Qt::PreciseTimer);
   tim_->setInterval(kTimerIntervalMs);
   connect(tim_, &QTimer::timeout, this, [this] {
-    Tim_Timer(sim_);
+    TimerTicked(sim_);
     if (sim_.loopDepth == 0) tim_->stop();
   });
   tim_->start();
@@ -252,20 +244,18 @@ void MainWindow::ConnectEvents() {
     if (spec.kind == Kind::Button || spec.kind == Kind::PictureButton) {
       const Control control = spec.control;
       connect(static_cast<QAbstractButton*>(Widget(control)), &QAbstractButton::clicked, this,
-              [this, control] { OnClicked(control); });
+              [this, control] { ControlClicked(sim_, control); });
     }
   }
-  const std::array<Control, kGroupCount> containers{Control::Frame1, Control::Frm1, Control::Frm2};
-  for (int g = 0; g < kGroupCount; ++g) {
+  for (size_t g = 0; g < kOptionGroupCount; ++g) {
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (const ControlSpec& spec : ControlTable())
-      if (spec.kind == Kind::Option && spec.container == containers[g])
+      if (spec.kind == Kind::Option && GroupOf(spec.control) == static_cast<OptionGroup>(g))
         group->addButton(static_cast<QAbstractButton*>(Widget(spec.control)),
                          static_cast<int>(spec.control));
-    const Group which = static_cast<Group>(g);
     connect(group, &QButtonGroup::idClicked, this,
-            [this, which](int id) { OnOptionClicked(which, static_cast<Control>(id)); });
+            [this](int id) { ControlClicked(sim_, static_cast<Control>(id)); });
     groups_[g] = group;
   }
 }
@@ -280,79 +270,9 @@ void MainWindow::SetTabOrder() {
     QWidget::setTabOrder(Widget(order[i - 1]->control), Widget(order[i]->control));
 }
 
-void MainWindow::OnClicked(Control control) {
-  if (closed_) return;
-  StartUpBeforeUserEvents();
-  switch (control) {
-    case Control::BtGo:
-      BtGo_Click(sim_);
-      break;
-    case Control::BtStop:
-      BtStop_Click(sim_);
-      break;
-    case Control::BtStep:
-      BtStep_Click(sim_);
-      break;
-    case Control::BtStepb:
-      BtStepb_Click(sim_);
-      break;
-    case Control::btexit:
-      btexit_Click(sim_);
-      break;
-    case Control::BtClear:
-      BtClear_Click(sim_);
-      break;
-    case Control::BtPp:
-      BtPp_Click(sim_);
-      break;
-    case Control::BtPm:
-      BtPm_Click(sim_);
-      break;
-    case Control::BtRel:
-      BtRel_Click(sim_);
-      break;
-    default:
-      break;
-  }
-}
-
-void MainWindow::OnOptionClicked(Group group, Control option) {
-  if (closed_) return;
-  StartUpBeforeUserEvents();
-  // A click on the option already selected changes nothing: its setting is in effect, and
-  // applying it again would only clear the diagram.
-  if (selected_[group] == option) return;
-  selected_[group] = option;
-  // Start-up may have just shown another option of the group selected.
-  static_cast<QAbstractButton*>(Widget(option))->setChecked(true);
-  switch (group) {
-    case kLinkage:
-      if (option == Control::OptL) OptL_Click(sim_);
-      if (option == Control::OptR) OptR_Click(sim_);
-      break;
-    case kTemperature:
-      OpT_Click(sim_, IndexOf(option, Control::OpT0));
-      break;
-    case kMembrane:
-      OpV_Click(sim_, IndexOf(option, Control::OpV0));
-      break;
-    case kGroupCount:
-      break;
-  }
-}
-
 void MainWindow::Activated() {
-  if (closed_) return;
-  const bool first = !sim_.started;
+  if (sim_.closed) return;
   WindowActivated(sim_);
-  if (first && sim_.started) startUpDone_ = true;
-}
-
-void MainWindow::StartUpBeforeUserEvents() {
-  // A click that reaches the window before its first activation has been handled (it can
-  // share a batch of events with the activation, or come before the fallback) finds the
-  // simulation started, as every user event does.
-  if (!sim_.started) Activated();
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -369,7 +289,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (!closed_) activateWindow();
+        if (!sim_.closed) activateWindow();
       },
       Qt::QueuedConnection);
   QTimer::singleShot(kStartUpFallbackMs, this, &MainWindow::Activated);
@@ -384,16 +304,13 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closed_) {
-    bool cancel = false;
-    Form_Unload(sim_, cancel);
-    if (cancel) {
+  if (!sim_.closed) {
+    if (!CloseRequested(sim_)) {
       event->ignore();
       return;
     }
     // The timer stays until the window is destroyed, and every wait starts it: a loop still
     // unwinding never waits for a tick that does not come.
-    closed_ = true;
     frm_->Detach();
     Pct().Detach();
     PcC().Detach();
@@ -404,7 +321,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The window port.
 
 void MainWindow::SetCaption(Control control, const std::string& text) {
-  if (closed_) return;
+  if (sim_.closed) return;
   const QString caption = QString::fromStdString(text);
   QWidget* widget = Widget(control);
   switch (Spec(control).kind) {
@@ -431,7 +348,7 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
 }
 
 void MainWindow::SetTextColour(Control control, Rgb colour) {
-  if (closed_) return;
+  if (sim_.closed) return;
   QWidget* widget = Widget(control);
   const Kind kind = Spec(control).kind;
   const QPalette::ColorRole role = IsButton(kind)          ? QPalette::ButtonText
@@ -445,45 +362,40 @@ void MainWindow::SetTextColour(Control control, Rgb colour) {
 }
 
 void MainWindow::SetVisible(Control control, bool visible) {
-  if (closed_) return;
+  if (sim_.closed) return;
   Widget(control)->setVisible(visible);
 }
 
 void MainWindow::Move(Control control, float left, float top) {
-  if (closed_ || !Placeable({left, top})) return;
+  if (sim_.closed || !Placeable({left, top})) return;
   Widget(control)->move(Px(left), Px(top));
 }
 
 void MainWindow::MoveTop(Control control, float top) {
-  if (closed_ || !Placeable({top})) return;
+  if (sim_.closed || !Placeable({top})) return;
   QWidget* widget = Widget(control);
   widget->move(widget->x(), Px(top));
 }
 
 void MainWindow::SetGeometry(Control control, float left, float top, float width, float height) {
-  if (closed_ || !Placeable({left, top, width, height})) return;
+  if (sim_.closed || !Placeable({left, top, width, height})) return;
   Widget(control)->setGeometry(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
 }
 
 void MainWindow::ShowSelected(Control option) {
-  if (closed_ || Spec(option).kind != Kind::Option) return;
-  for (int g = 0; g < kGroupCount; ++g) {
-    auto* button = static_cast<QAbstractButton*>(Widget(option));
-    if (groups_[g]->id(button) == -1) continue;
-    // setChecked raises no click, so no handler runs here: the simulation calls it itself.
-    selected_[g] = option;
-    button->setChecked(true);
-  }
+  if (sim_.closed || !IsOption(option)) return;
+  // setChecked raises no click, so no handler runs here: the core calls it itself.
+  static_cast<QAbstractButton*>(Widget(option))->setChecked(true);
 }
 
 void MainWindow::RequestClose() {
-  if (closed_) return;
+  if (sim_.closed) return;
   close();
 }
 
 void MainWindow::PrepareWait() {
   // The frame is complete: its changes go to the screen in one repaint.
-  if (!closed_) {
+  if (!sim_.closed) {
     frm_->Flush();
     Pct().Flush();
     PcC().Flush();

@@ -1,6 +1,6 @@
 // The main window: builds every control from the control table, implements the window port on
-// Qt (surfaces on QImage, captions, visibility, geometry, closing, the event pump), and routes
-// Qt's events to the simulator's handlers.
+// Qt (surfaces on QImage, captions, visibility, geometry, closing, the event pump), and hands
+// Qt's events to the core's dispatching.
 #pragma once
 
 #include <QTimer>
@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "sim/simulator.h"
-#include "ui/control_table.h"
+#include "port/control_table.h"
+#include "run/simulator.h"
 #include "ui/image_surface.h"
 
 class QAbstractButton;
@@ -41,9 +41,9 @@ class MainWindow : public QWidget, public Window {
   QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
   Simulator& Sim() { return sim_; }
   // The start-up sequence of the first activation has run to its end.
-  bool StartUpDone() const { return startUpDone_; }
+  bool StartUpDone() const { return sim_.startUpDone; }
   // A close request was accepted: nothing touches the controls or the surfaces any more.
-  bool Closed() const { return closed_; }
+  bool Closed() const { return sim_.closed; }
 
   // If no activation has come this long after the window was first shown, start-up runs
   // anyway: a window that is shown but never activated must not stay blank.
@@ -59,8 +59,6 @@ class MainWindow : public QWidget, public Window {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum Group { kLinkage, kTemperature, kMembrane, kGroupCount };
-
   void BuildControls();
   QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
   void ApplyColours(QWidget* widget, const ControlSpec& spec);
@@ -70,22 +68,15 @@ class MainWindow : public QWidget, public Window {
   // The widget that holds a container's controls: the client area of a picture box.
   QWidget* ClientOf(Control container);
 
-  void OnClicked(Control control);
-  void OnOptionClicked(Group group, Control option);
   // Runs start-up if it has not run yet: called on every activation, and by the fallback.
   void Activated();
-  void StartUpBeforeUserEvents();
 
   Simulator sim_{*this};
   std::array<QWidget*, kControlCount> widgets_{};
-  std::array<QButtonGroup*, kGroupCount> groups_{};
-  // The option each group shows as selected; kCount while none is.
-  std::array<Control, kGroupCount> selected_{Control::kCount, Control::kCount, Control::kCount};
+  std::array<QButtonGroup*, kOptionGroupCount> groups_{};
   std::unique_ptr<ImageSurface> frm_;
   QTimer* tim_;
   bool shownOnce_ = false;
-  bool startUpDone_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace quindara

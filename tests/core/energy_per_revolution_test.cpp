@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/settings.h"
+#include "run/settings_handlers.h"
 #include "tests/core/physics_fixtures.h"
 
 namespace quindara::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/frame_loop.h"
-#include "sim/startup.h"
+#include "run/frame_loop.h"
+#include "run/startup.h"
 #include "tests/core/expected_prims.h"
 
 namespace quindara::test {

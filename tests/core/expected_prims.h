@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "render/surface.h"
+#include "render/primitives.h"
+#include "sim/defaults.h"
 #include "sim/sim_state.h"
-#include "sim/startup.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {

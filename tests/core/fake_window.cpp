@@ -2,10 +2,7 @@
 
 #include <stdexcept>
 
-#include "sim/diagram_handlers.h"
-#include "sim/frame_loop.h"
-#include "sim/settings.h"
-#include "sim/startup.h"
+#include "run/dispatch.h"
 
 namespace quindara::test {
 
@@ -39,6 +36,42 @@ std::vector<Prim> RecordingSurface::SinceLastClear() const {
 
 bool IsUserInput(Ev kind) { return kind != Ev::Tick && kind != Ev::Close; }
 
+Control ClickedControl(const Event& e) {
+  const auto index = static_cast<int16_t>(e.index);
+  switch (e.kind) {
+    case Ev::Go:
+      return Control::BtGo;
+    case Ev::Stop:
+      return Control::BtStop;
+    case Ev::Step:
+      return Control::BtStep;
+    case Ev::StepBack:
+      return Control::BtStepb;
+    case Ev::Clear:
+      return Control::BtClear;
+    case Ev::Pp:
+      return Control::BtPp;
+    case Ev::Pm:
+      return Control::BtPm;
+    case Ev::OptL:
+      return Control::OptL;
+    case Ev::OptR:
+      return Control::OptR;
+    case Ev::OpT:
+      return OptionControl(OptionGroup::Temperature, index);
+    case Ev::OpV:
+      return OptionControl(OptionGroup::Membrane, index);
+    case Ev::Rel:
+      return Control::BtRel;
+    case Ev::Exit:
+      return Control::btexit;
+    case Ev::Tick:
+    case Ev::Close:
+      break;
+  }
+  return Control::kCount;
+}
+
 FakeWindow::FakeWindow() {
   // Initially hidden controls, as the window lays them out.
   for (Control c :
@@ -57,31 +90,30 @@ void FakeWindow::SetCaption(Control control, const std::string& text) {
   ControlProps& p = Props(control);
   p.caption = text;
   p.captionSet = true;
-  if (logPortCalls)
-    log.push_back("caption " + std::to_string(static_cast<int>(control)) + " " + text);
+  if (logPortCalls) log.push_back("caption " + std::string(ControlName(control)) + " " + text);
 }
 void FakeWindow::SetTextColour(Control control, Rgb colour) {
   ControlProps& p = Props(control);
   p.colour = colour;
   p.colourSet = true;
-  if (logPortCalls) log.push_back("colour " + std::to_string(static_cast<int>(control)));
+  if (logPortCalls) log.push_back("colour " + std::string(ControlName(control)));
 }
 void FakeWindow::SetVisible(Control control, bool visible) {
   ControlProps& p = Props(control);
   p.visible = visible;
   p.visibleSet = true;
   if (logPortCalls)
-    log.push_back("visible " + std::to_string(static_cast<int>(control)) + (visible ? " 1" : " 0"));
+    log.push_back("visible " + std::string(ControlName(control)) + (visible ? " 1" : " 0"));
 }
 void FakeWindow::Move(Control control, float left, float top) {
   ControlProps& p = Props(control);
   p.left = left;
   p.top = top;
-  if (logPortCalls) log.push_back("move " + std::to_string(static_cast<int>(control)));
+  if (logPortCalls) log.push_back("move " + std::string(ControlName(control)));
 }
 void FakeWindow::MoveTop(Control control, float top) {
   Props(control).top = top;
-  if (logPortCalls) log.push_back("movetop " + std::to_string(static_cast<int>(control)));
+  if (logPortCalls) log.push_back("movetop " + std::string(ControlName(control)));
 }
 void FakeWindow::SetGeometry(Control control, float left, float top, float width, float height) {
   ControlProps& p = Props(control);
@@ -90,30 +122,25 @@ void FakeWindow::SetGeometry(Control control, float left, float top, float width
   p.width = width;
   p.height = height;
   if (logPortCalls)
-    log.push_back("geometry " + std::to_string(static_cast<int>(control)) + " " + Num(left) + " " +
+    log.push_back("geometry " + std::string(ControlName(control)) + " " + Num(left) + " " +
                   Num(top) + " " + Num(width) + " " + Num(height));
 }
 void FakeWindow::ShowSelected(Control option) {
   // Options of one group are exclusive.
-  auto group = [](Control c) {
-    if (c == Control::OptL || c == Control::OptR) return 0;
-    if (c >= Control::OpV3 && c <= Control::OpV0) return 1;
-    if (c >= Control::OpT3 && c <= Control::OpT0) return 2;
-    return -1;
-  };
-  for (size_t i = 0; i < props.size(); ++i)
-    if (group(static_cast<Control>(i)) == group(option)) props[i].selected = false;
+  for (size_t i = 0; i < props.size(); ++i) {
+    const auto c = static_cast<Control>(i);
+    if (IsOption(c) && GroupOf(c) == GroupOf(option)) props[i].selected = false;
+  }
   Props(option).selected = true;
   if (logPortCalls)
-    log.push_back("select " + std::to_string(static_cast<int>(option)) + " after " +
+    log.push_back("select " + std::string(ControlName(option)) + " after " +
                   std::to_string(Frames()) + " frames");
 }
 void FakeWindow::RequestClose() {
   if (windowClosed) return;
-  bool cancel = false;
-  Form_Unload(*sim, cancel);
-  if (logPortCalls) log.push_back(cancel ? "close refused" : "close accepted");
-  if (!cancel) windowClosed = true;
+  const bool accepted = CloseRequested(*sim);
+  if (logPortCalls) log.push_back(accepted ? "close accepted" : "close refused");
+  if (accepted) windowClosed = true;
 }
 
 void FakeWindow::PumpEvents(bool holdUserInput) {
@@ -135,57 +162,18 @@ void FakeWindow::PumpEvents(bool holdUserInput) {
 void FakeWindow::Deliver(const Event& e) {
   Simulator& s = *sim;
   if (logPortCalls && e.kind != Ev::Tick)
-    log.push_back("deliver " + std::to_string(static_cast<int>(e.kind)));
+    log.push_back(std::string("deliver ") +
+                  (e.kind == Ev::Close ? "close" : ControlName(ClickedControl(e))));
   if (windowClosed) return;
   switch (e.kind) {
     case Ev::Tick:
-      Tim_Timer(s);
-      break;
-    case Ev::Go:
-      BtGo_Click(s);
-      break;
-    case Ev::Stop:
-      BtStop_Click(s);
-      break;
-    case Ev::Step:
-      BtStep_Click(s);
-      break;
-    case Ev::StepBack:
-      BtStepb_Click(s);
-      break;
-    case Ev::Clear:
-      BtClear_Click(s);
-      break;
-    case Ev::Pp:
-      BtPp_Click(s);
-      break;
-    case Ev::Pm:
-      BtPm_Click(s);
-      break;
-    case Ev::OptL:
-      ShowSelected(Control::OptL);
-      OptL_Click(s);
-      break;
-    case Ev::OptR:
-      ShowSelected(Control::OptR);
-      OptR_Click(s);
-      break;
-    case Ev::OpT:
-      ShowSelected(static_cast<Control>(static_cast<int>(Control::OpT0) - e.index));
-      OpT_Click(s, static_cast<int16_t>(e.index));
-      break;
-    case Ev::OpV:
-      ShowSelected(static_cast<Control>(static_cast<int>(Control::OpV0) - e.index));
-      OpV_Click(s, static_cast<int16_t>(e.index));
-      break;
-    case Ev::Rel:
-      BtRel_Click(s);
-      break;
-    case Ev::Exit:
-      btexit_Click(s);
+      TimerTicked(s);
       break;
     case Ev::Close:
       RequestClose();
+      break;
+    default:
+      ControlClicked(s, ClickedControl(e));
       break;
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/simulator.h"
+#include "run/simulator.h"
 
 namespace quindara::test {
 
@@ -65,6 +65,8 @@ struct Event {
 
 // Clicks and keys: held back by a pump that holds user input.
 bool IsUserInput(Ev kind);
+// The control a user event clicks.
+Control ClickedControl(const Event& e);
 
 struct ControlProps {
   std::string caption;

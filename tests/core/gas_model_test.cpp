@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "run/indicators.h"
 #include "tests/core/physics_fixtures.h"
 
 namespace quindara::test {
@@ -27,6 +28,10 @@ void SetFrame(SimState& s, int32_t dispUsed, double angle) {
 
 double Caption(FakeWindow& w, Control c) { return std::stod(w.Props(c).caption); }
 
+// The model's step with its figures shown, as a frame does it.
+void GasModelStep(SimState& s, FakeWindow& w) { ShowGasFigures(w, UpdateGasModel(s)); }
+void EndOfRevolution(SimState& s, FakeWindow& w) { ShowRevolutionEnergy(w, EndRevolution(s)); }
+
 TEST(GasModel, ComputesTheTwoWorkedFrames) {
   const struct {
     const char* name;
@@ -46,7 +51,7 @@ TEST(GasModel, ComputesTheTwoWorkedFrames) {
     SimState s = HundredDegrees();
     FakeWindow w;
     SetFrame(s, c.dispUsed, c.angle);
-    UpdateGasModel(s, w);
+    GasModelStep(s, w);
     EXPECT_EQ(s.VolCold, c.volCold);
     EXPECT_EQ(s.VolHot, c.volHot);
     EXPECT_EQ(s.VolMid, c.volMid);
@@ -70,7 +75,7 @@ TEST(GasModel, TheStepEnergyIsTheWorkOnTheMembraneSinceTheLastFrame) {
 
   // The very first frame has no previous one: it adds nothing.
   SetFrame(s, 1170, 0.0);
-  UpdateGasModel(s, w);
+  GasModelStep(s, w);
   EXPECT_EQ(s.EnergyTurn, 5.0);
   EXPECT_EQ(w.Props(Control::LabEI).caption, "0");
   EXPECT_TRUE(s.HasPrevFrame);
@@ -80,7 +85,7 @@ TEST(GasModel, TheStepEnergyIsTheWorkOnTheMembraneSinceTheLastFrame) {
   // From the first worked frame to the second: the mean gauge pressure of the two, 10 · (ratio
   // - 1) N/cm², times the change of volume, 12000 -> 11000 cm³, in J.
   SetFrame(s, 1600, kTestPi);
-  UpdateGasModel(s, w);
+  GasModelStep(s, w);
   const double expected = (10 * (0.90079 - 1) + 10 * (1.11394 - 1)) / 2 * -1000 / 100;
   EXPECT_NEAR(Caption(w, Control::LabEI), expected, 1e-3);
   EXPECT_NEAR(s.EnergyTurn, 5.0 + expected, 1e-3);
@@ -88,7 +93,7 @@ TEST(GasModel, TheStepEnergyIsTheWorkOnTheMembraneSinceTheLastFrame) {
 
   // A frame that leaves the volume where it was does no work.
   const double before = s.EnergyTurn;
-  UpdateGasModel(s, w);
+  GasModelStep(s, w);
   EXPECT_EQ(w.Props(Control::LabEI).caption, "0");
   EXPECT_EQ(s.EnergyTurn, before);
 }
@@ -102,7 +107,7 @@ TEST(GasModel, SplitsTheDisplacerVolumeByThePanelPosition) {
     SimState s = HundredDegrees();
     FakeWindow w;
     SetFrame(s, c.dispUsed, 1.0);
-    UpdateGasModel(s, w);
+    GasModelStep(s, w);
     EXPECT_EQ(s.VolCold, c.volCold) << c.dispUsed;
     EXPECT_EQ(s.VolHot, c.volHot) << c.dispUsed;
     EXPECT_EQ(s.VolTotal, s.VolCold + s.VolHot + s.VolMid) << c.dispUsed;
@@ -120,7 +125,7 @@ TEST(GasModel, WithBothWallsAtFiftyDegreesThePressureDependsOnTheVolumeAlone) {
     s.THot = 323;
     s.TMean = 323;
     SetFrame(s, c.dispUsed, c.angle);
-    UpdateGasModel(s, w);
+    GasModelStep(s, w);
     EXPECT_EQ(s.VolTotal, 10000 + s.VolMid);
     EXPECT_DOUBLE_EQ(s.PressY, -120000.0 * 323 / s.VolTotal) << c.dispUsed << " " << c.angle;
   }
@@ -130,9 +135,9 @@ TEST(GasModel, AtAtmosphericPressureTheIndicatorsAndTheTorqueAreZero) {
   SimState s = HundredDegrees();
   FakeWindow w;
   SetFrame(s, 1385, 1.0);
-  UpdateGasModel(s, w);
+  GasModelStep(s, w);
   s.AtmY = s.PressY;
-  UpdateGasModel(s, w);
+  GasModelStep(s, w);
   EXPECT_EQ(s.PressRatio, 1.0);
   EXPECT_EQ(w.Props(Control::LabP).caption, "0");
   EXPECT_EQ(w.Props(Control::LabF).caption, "0");
@@ -151,7 +156,7 @@ TEST(GasModel, BeforeAnyTemperatureThePressureIsSkipped) {
     FakeWindow w;
     s.PressY = c.pressYBefore;
     SetFrame(s, 1570, -0.2);
-    UpdateGasModel(s, w);
+    GasModelStep(s, w);
     EXPECT_EQ(s.PressY, c.pressYBefore);
     EXPECT_EQ(s.PressRatio, c.ratio);
     EXPECT_EQ(w.Props(Control::LabP).caption, c.gauge);
@@ -173,7 +178,7 @@ TEST(GasModel, AZeroAtmosphereKeepsThePreviousRatioAndGaugeRoundsTiesToEven) {
     s.AtmY = 0;
     s.PressRatio = c.ratio;
     SetFrame(s, 1170, 0.0);
-    UpdateGasModel(s, w);
+    GasModelStep(s, w);
     EXPECT_NEAR(s.PressY, -3269.142, 5e-4);
     EXPECT_EQ(s.PressRatio, c.ratio);
     EXPECT_EQ(w.Props(Control::LabP).caption, c.gauge);
@@ -199,7 +204,7 @@ TEST(EndRevolution, ShowsTheRoundedEnergyFromTheSecondRevolutionAfterAReset) {
     FakeWindow w;
     s.CycleCount = c.cycleBefore;
     s.EnergyTurn = c.energy;
-    EndRevolution(s, w);
+    EndOfRevolution(s, w);
     EXPECT_EQ(s.CycleCount, c.cycleBefore + 1);
     EXPECT_EQ(w.Props(Control::LabE).caption, c.caption);
     EXPECT_EQ(w.Props(Control::LabE).colour, c.colour);

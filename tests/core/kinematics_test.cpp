@@ -7,7 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "sim/startup.h"
+#include "render/engine_drawing.h"
+#include "run/dispatch.h"
+#include "run/frame_loop.h"
 #include "tests/core/physics_fixtures.h"
 
 namespace quindara::test {
@@ -38,7 +40,7 @@ TEST(CrankPinsAndRod, PlaceThePinAndTheSliderAtTheWorkedAngles) {
     EXPECT_NEAR(s.PinY, c.pinY, c.tolerance);
     EXPECT_EQ(s.Pin2X, s.PinX);
     EXPECT_EQ(s.Pin2Y, c.pin2Y);
-    SolveRod(s, frm, s.PinX, s.PinY, kRodLength, kSlideLineY, false);
+    EXPECT_TRUE(SolveRod(s, s.PinX, s.PinY, kRodLength, kSlideLineY));
     EXPECT_NEAR(s.SlideX, c.slideX, c.tolerance);
     EXPECT_EQ(s.SlideY, 3000);
     // The rod keeps its length; the slider lies left of the pin.
@@ -58,17 +60,14 @@ TEST(CrankPinsAndRod, TheSecondPinFollowsTheSecondAngle) {
   EXPECT_EQ(s.Pin2Y, 2650);
 }
 
-TEST(CrankPinsAndRod, TheSolverDrawsOnlyWhenAsked) {
+TEST(CrankPinsAndRod, TheRodIsDrawnFromItsSolution) {
   SimState s = EngineGeometry();
   s.CrankAngle = s.Crank2Angle = 0.0;
   ComputeCrankPins(s);
-
-  RecordingSurface quiet("Frm");
-  SolveRod(s, quiet, s.PinX, s.PinY, kRodLength, kSlideLineY, false);
-  EXPECT_TRUE(quiet.calls.empty());
+  ASSERT_TRUE(SolveRod(s, s.PinX, s.PinY, kRodLength, kSlideLineY));
 
   RecordingSurface frm("Frm");
-  SolveRod(s, frm, s.PinX, s.PinY, kRodLength, kSlideLineY, true);
+  DrawRod(s, frm);
   ASSERT_EQ(frm.calls.size(), 2u);
   // The slider-end circle, then the rod from the pin, both shifted by the window origin.
   EXPECT_EQ(frm.calls[0].op, "circle");
@@ -83,11 +82,19 @@ TEST(CrankPinsAndRod, ARodTooShortToReachTheSlideLineChangesNothing) {
   SimState s = EngineGeometry();
   s.SlideX = 1234.5;
   s.SlideY = 17;
-  RecordingSurface frm("Frm");
-  SolveRod(s, frm, 5650.0, 2650.0, 300.0, kSlideLineY, true);
+  EXPECT_FALSE(SolveRod(s, 5650.0, 2650.0, 300.0, kSlideLineY));
   EXPECT_EQ(s.SlideX, 1234.5);
   EXPECT_EQ(s.SlideY, 17);
-  EXPECT_TRUE(frm.calls.empty());
+
+  // In a frame of the rotary kind only the pin circles are drawn then: no rod from nowhere.
+  s.PinX = 5650.0;
+  s.PinY = 9000.0;
+  RecordingSurface frm("Frm");
+  DrawMechanism(s, frm);
+  ASSERT_EQ(frm.calls.size(), 2u);
+  EXPECT_EQ(frm.calls[0].op, "circle");
+  EXPECT_EQ(frm.calls[1].op, "circle");
+  EXPECT_EQ(s.SlideX, 1234.5);
 }
 
 // The latch with the pin above (PinY 2800) or below (3200) the crank centre.

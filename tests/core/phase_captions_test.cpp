@@ -1,13 +1,13 @@
 // The phase captions: the four closed intervals, the gaps between them, and the captions as the
 // frames step through a revolution.
-#include "render/phase_captions.h"
+#include "run/phase_captions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "sim/frame_loop.h"
+#include "run/frame_loop.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {
@@ -18,7 +18,7 @@ const char* const kHeating = "sposta per scaldare  (pseudo isocora)";
 const char* const kExpansion = "espansione   (pseudo isoterma)";
 const char* const kCooling = "sposta per raffreddare  (pseudo isocora)";
 
-std::string Id(Control c) { return std::to_string(static_cast<int>(c)); }
+std::string Id(Control c) { return ControlName(c); }
 
 TEST(PhaseCaptions, EveryBoundAndGap) {
   struct Case {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/frame_loop.h"
-#include "sim/startup.h"
+#include "run/dispatch.h"
+#include "run/frame_loop.h"
+#include "sim/defaults.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {

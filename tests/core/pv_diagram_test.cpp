@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/diagram_handlers.h"
-#include "sim/frame_loop.h"
+#include "run/diagram_handlers.h"
+#include "run/frame_loop.h"
 #include "tests/core/expected_prims.h"
 
 namespace quindara::test {
@@ -165,13 +165,15 @@ TEST(PvDiagram, PlotCurrentPointExtendsTheTraceAndMovesTheMarkers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeWindow win;
-    SimState s = DrawingState();
+    Simulator sim(win);
+    SimState& s = sim.st;
+    s = DrawingState();
     s.StepOnce = c.stepOnce;
     s.VolTotal = c.volTotal;
     s.PressY = c.pressY;
     s.TraceX = 5900;
     s.TraceY = -3200;
-    PlotCurrentPoint(s, win);
+    PlotCurrentPoint(sim);
     EXPECT_TRUE(SamePrims(win.pct.calls, c.segment));
     EXPECT_FLOAT_EQ(win.Props(Control::Spx).left, c.markerLeft);
     EXPECT_FLOAT_EQ(win.Props(Control::Spx).top, 6975);

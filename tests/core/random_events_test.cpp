@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "sim/startup.h"
+#include "run/dispatch.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {

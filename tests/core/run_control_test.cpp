@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/diagram_handlers.h"
-#include "sim/frame_loop.h"
+#include "run/diagram_handlers.h"
+#include "run/frame_loop.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {

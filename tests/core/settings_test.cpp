@@ -1,11 +1,10 @@
 // The hot-wall temperature and membrane settings.
-#include "sim/settings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "run/settings_handlers.h"
 #include "tests/core/physics_fixtures.h"
 
 namespace quindara::test {

@@ -1,17 +1,18 @@
 // Start-up on the first activation, and the window-level handlers.
-#include "sim/startup.h"
+#include "run/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "run/dispatch.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {
 namespace {
 
-std::string Id(Control c) { return std::to_string(static_cast<int>(c)); }
+std::string Id(Control c) { return ControlName(c); }
 
 TEST(StartUp, RunsItsStepsInOrderWithSevenSingleFrames) {
   Rig rig(false);

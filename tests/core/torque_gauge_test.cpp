@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/diagram_handlers.h"
-#include "sim/frame_loop.h"
+#include "run/diagram_handlers.h"
+#include "run/frame_loop.h"
+#include "run/indicators.h"
 #include "tests/core/expected_prims.h"
 
 namespace quindara::test {
@@ -64,8 +65,7 @@ TEST(TorqueGauge, MarkerFollowsTheTorqueUnclamped) {
     s.Torque = c.torque;
     win.logPortCalls = true;
     PlaceTorqueMarker(s, win);
-    EXPECT_EQ(win.log, std::vector<std::string>{"movetop " +
-                                                std::to_string(static_cast<int>(Control::Sp1))});
+    EXPECT_EQ(win.log, std::vector<std::string>{"movetop Sp1"});
     EXPECT_NEAR(win.Props(Control::Sp1).top, c.top, 1e-3);
   }
 }

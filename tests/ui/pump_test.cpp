@@ -3,7 +3,7 @@
 // calls whatever the speed of the machine, where a polling pump would take thousands.
 #include <QTimer>
 
-#include "sim/frame_loop.h"
+#include "run/frame_loop.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace quindara::test {

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "sim/frame_loop.h"
-#include "sim/startup.h"
+#include "run/frame_loop.h"
+#include "run/startup.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace quindara::test {

@@ -1,11 +1,10 @@
 // The three drawing surfaces and the primitives, checked on the pixels of the backing images.
-#include "render/surface.h"
-
 #include <QPaintEvent>
 #include <QPushButton>
 #include <functional>
 #include <numbers>
 
+#include "render/primitives.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/image_surface.h"
 

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "sim/frame_loop.h"
+#include "run/dispatch.h"
+#include "run/frame_loop.h"
 #include "tests/ui/ui_test_support.h"
 
 namespace quindara::test {
@@ -213,7 +214,7 @@ TEST(Options, AClickSelectsAndAppliesANewOptionAndIgnoresTheSelectedOne) {
 TEST(Options, ShowSelectedChecksWithoutRaisingTheClick) {
   auto window = StartedWindow();
   const int before = Frames(*window);
-  window->ShowSelected(Control::OpT3);
+  ShowOptionSelected(window->Sim(), Control::OpT3);
   EXPECT_TRUE(Button(*window, "OpT(3)")->isChecked());
   EXPECT_FALSE(Button(*window, "OpT(1)")->isChecked());
   EXPECT_EQ(Frames(*window), before);

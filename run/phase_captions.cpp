@@ -1,7 +1,7 @@
 // The phase of the cycle, chosen from the crank angle: its name in LabM(0) and, below it, the
 // explanation. LabM(2) covers LabM(1) while shown, so showing it says "the temperature
 // changes" and hiding it reveals "the volume changes".
-#include "render/phase_captions.h"
+#include "run/phase_captions.h"
 
 namespace quindara {
 namespace {
@@ -17,9 +17,9 @@ struct Phase {
 // above the full turn leaves the captions as they are.
 constexpr Phase kPhases[] = {
     {0, 2.198, "compressione  (pseudo isoterma)", false},
-    {2.208, 3.1415, "sposta per scaldare  (pseudo isocora)", true},
+    {2.208, kPi, "sposta per scaldare  (pseudo isocora)", true},
     {3.1515, 5.338, "espansione   (pseudo isoterma)", false},
-    {5.348, 6.283, "sposta per raffreddare  (pseudo isocora)", true},
+    {5.348, 2 * kPi, "sposta per raffreddare  (pseudo isocora)", true},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The buttons on the diagram: Clear and the two arrows that move the atmospheric line.
 #pragma once
 
-#include "sim/simulator.h"
+#include "run/simulator.h"
 
 namespace quindara {
 

@@ -1,13 +1,9 @@
-// Drawing surfaces and the primitives that draw on them. A surface is a persistent picture
-// (the main window, the diagram box, the gauge box) that the window layer implements; the
-// primitives add the surface's drawing origin, chosen by the surface's name, and hand the
-// result to the surface in single precision.
+// A drawing surface as the core sees it: a persistent picture in twips (the main window, the
+// diagram box, the gauge box) that each front end implements, and the colours drawn on it.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "sim/sim_state.h"
 
 namespace quindara {
 
@@ -56,19 +52,5 @@ class Surface {
   virtual bool RestoreSnapshot(const std::string& /*key*/) { return false; }
   virtual void SaveSnapshot(const std::string& /*key*/) {}
 };
-
-void DrawLine(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
-              Rgb colour);
-void DrawBox(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
-             Rgb colour);
-void DrawFilledBox(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
-                   Rgb colour);
-// A filled box bordered in black; the border is drawn last.
-void DrawPanel(const SimState& s, Surface& surface, double x1, double y1, double x2, double y2,
-               Rgb colour);
-void DrawCircle(const SimState& s, Surface& surface, double cx, double cy, double radius,
-                Rgb colour);
-
-Rgb GrayLevel(int16_t level);
 
 }  // namespace quindara

@@ -2,16 +2,12 @@
 // report button.
 #pragma once
 
-#include "sim/simulator.h"
+#include "run/simulator.h"
 
 namespace quindara {
 
-// The defaults that start-up sets all at once, before it draws anything.
-void SetStartUpDefaults(SimState& s);
 // The start-up sequence. It has no guard of its own; WindowActivated runs it once.
 void Form_Activate(Simulator& sim);
-// Called on every activation of the main window: runs start-up on the first one only.
-void WindowActivated(Simulator& sim);
 
 void OptL_Click(Simulator& sim);
 void OptR_Click(Simulator& sim);

@@ -1,8 +1,8 @@
 // The phase caption above the engine and the explanation below it.
 #pragma once
 
+#include "port/window.h"
 #include "sim/sim_state.h"
-#include "sim/window_port.h"
 
 namespace quindara {
 

@@ -1,10 +1,14 @@
-#include "sim/diagram_handlers.h"
+#include "run/diagram_handlers.h"
 
 #include "render/pv_diagram.h"
-#include "sim/frame_loop.h"
+#include "run/frame_loop.h"
+#include "run/indicators.h"
 
 namespace quindara {
 namespace {
+
+// The step of the arrows, in diagram twips.
+constexpr double kAtmosphericLineStep = 50;
 
 // The arrows move the atmospheric line, redraw the diagram and restart the energy count.
 void MoveAtmosphericLine(Simulator& sim, double delta) {
@@ -12,9 +16,7 @@ void MoveAtmosphericLine(Simulator& sim, double delta) {
   s.AtmY += delta;
   BtClear_Click(sim);
   DrawDiagram(s, sim.win.Pct());
-  s.CycleCount = 0;
-  sim.win.SetCaption(Control::LabE, "calcolo...");
-  sim.win.SetTextColour(Control::LabE, kRed);
+  RestartEnergyCount(sim);
 }
 
 }  // namespace
@@ -26,18 +28,18 @@ void BtClear_Click(Simulator& sim) {
   Surface& pct = sim.win.Pct();
   pct.Clear();
   DrawDiagram(s, pct);
-  DrawLine(s, pct, 0, s.AtmY, 8500, s.AtmY, kBlack);
+  DrawAtmosphericLine(s, pct);
   RunOneFrame(sim, wasRunning);
 }
 
 void BtPp_Click(Simulator& sim) {
   if (sim.closed) return;
-  MoveAtmosphericLine(sim, -50);
+  MoveAtmosphericLine(sim, -kAtmosphericLineStep);
 }
 
 void BtPm_Click(Simulator& sim) {
   if (sim.closed) return;
-  MoveAtmosphericLine(sim, 50);
+  MoveAtmosphericLine(sim, kAtmosphericLineStep);
 }
 
 }  // namespace quindara

@@ -1,16 +1,16 @@
-// The controls of the main window as data: kind, container, place and size in twips, initial
-// visibility, tab index, text, font and colours, in stacking order (first listed on top).
+// The controls of the main window as plain data that every front end builds its controls from:
+// kind, container, place and size in twips, initial visibility, tab index, text, font and
+// colours, in stacking order (first listed on top).
 #pragma once
 
 #include <array>
 #include <cstddef>
 
-#include "render/surface.h"
-#include "sim/window_port.h"
+#include "port/control.h"
+#include "port/surface.h"
 
 namespace quindara {
 
-inline constexpr size_t kControlCount = static_cast<size_t>(Control::kCount);
 // The container of the controls placed directly on the main window.
 inline constexpr Control kForm = Control::kCount;
 inline constexpr int kTwipsPerPixel = 15;

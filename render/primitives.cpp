@@ -1,4 +1,4 @@
-#include "render/surface.h"
+#include "render/primitives.h"
 
 namespace quindara {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/report_text.h"
+#include "port/report_text.h"
 
 namespace quindara {
 

@@ -2,7 +2,7 @@
 // the exit button and the close request.
 #pragma once
 
-#include "sim/simulator.h"
+#include "run/simulator.h"
 
 namespace quindara {
 
@@ -10,6 +10,13 @@ namespace quindara {
 void Animate(Simulator& sim);
 // Steps 1-15 of one frame, everything but the pacing wait, with the given latch counters.
 void DrawFrame(Simulator& sim, LatchCounters& counters);
+// Steps of a frame that several parts of the picture share: step 6, the mechanism (rotary: pin
+// circles and rod; linear: the rod solved unseen, the channel); step 8, the linkage over the
+// slider (rotary: the rod again; linear: the ribbed block); steps 14-15, the PV trace's segment
+// and the diagram's markers.
+void DrawMechanism(SimState& s, Surface& frm);
+void DrawLinkageOverSlider(SimState& s, Surface& frm);
+void PlotCurrentPoint(Simulator& sim);
 // Draws exactly one frame, then sets Running to runningAfter.
 void RunOneFrame(Simulator& sim, bool runningAfter);
 

@@ -1,6 +1,6 @@
-#include "ui/control_table.h"
+#include "port/control_table.h"
 
-#include "ui/report_text.h"
+#include "port/report_text.h"
 
 namespace quindara {
 namespace {
@@ -105,6 +105,11 @@ constexpr bool RowsFollowTheEnum() {
 const std::array<ControlSpec, kControlCount>& ControlTable() {
   static_assert(RowsFollowTheEnum(), "the rows must follow the order of enum Control");
   return kTable;
+}
+
+const char* ControlName(Control control) {
+  if (control == Control::kCount) return "(none)";
+  return Spec(control).name;
 }
 
 }  // namespace quindara

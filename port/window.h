@@ -1,80 +1,14 @@
-// The main window as the simulation sees it: its three drawing surfaces, the few properties of
-// its controls that the simulation changes, closing, and the event pump of the frame loop.
+// The main window as the core sees it: its three drawing surfaces, the few properties of its
+// controls that the core changes, closing, and the event pump of the frame loop. Each front end
+// implements it once: the Qt window, the browser page, the tests' scripted window.
 #pragma once
 
 #include <string>
 
-#include "render/surface.h"
+#include "port/control.h"
+#include "port/surface.h"
 
 namespace quindara {
-
-// Every control of the main window, in stacking order: a control listed earlier lies above the
-// controls listed after it. Indexed controls drop the parentheses: LabM0 is LabM(0), Label44 is
-// Label4(4).
-enum class Control {
-  Frame1,
-  OptL,
-  OptR,
-  BtRel,
-  Tx1,
-  PcC,
-  Sp1,
-  BtStepb,
-  BtStep,
-  Pct,
-  BtPp,
-  BtPm,
-  Frm2,
-  OpV3,
-  OpV2,
-  OpV1,
-  OpV0,
-  Lb1,
-  Frm1,
-  OpT3,
-  OpT2,
-  OpT1,
-  OpT0,
-  BtClear,
-  Label21,
-  Label20,
-  Label2,
-  Label44,
-  Label43,
-  Label1,
-  Spy,
-  Spx,
-  Sp0,
-  Label42,
-  Label41,
-  Label40,
-  Label3,
-  Lb2,
-  btexit,
-  BtStop,
-  BtGo,
-  LabM0,
-  Label22,
-  LabVf,
-  Label19,
-  LabS,
-  Label18,
-  Label17,
-  Label16,
-  Label15,
-  LabF,
-  LabP,
-  LabEI,
-  LabE,
-  Label14,
-  Image1,
-  Label13,
-  Label6,
-  Label5,
-  LabM2,
-  LabM1,
-  kCount
-};
 
 class Window {
  public:

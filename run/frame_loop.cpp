@@ -1,18 +1,18 @@
-#include "sim/frame_loop.h"
+#include "run/frame_loop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "render/engine_drawing.h"
-#include "render/phase_captions.h"
 #include "render/pv_diagram.h"
-#include "render/torque_gauge.h"
+#include "run/indicators.h"
+#include "run/phase_captions.h"
 #include "sim/gas_model.h"
 #include "sim/kinematics.h"
+#include "sim/pv_trace.h"
 
 namespace quindara {
 namespace {
-
-constexpr double kPi = 3.1415;
 
 // Keeps the loop bookkeeping right however a call of Animate is left.
 class LoopCall {
@@ -36,49 +36,70 @@ class LoopCall {
   bool continuous_;
 };
 
-void AdvanceCrank(Simulator& sim) {
-  SimState& s = sim.st;
-  const double step = kPi / s.StepDivisor;
-  if (s.StepBack) {
-    s.CrankAngle -= step;
-    s.Crank2Angle -= step;
-  } else {
-    s.CrankAngle += step;
-    s.Crank2Angle += step;
-  }
-  const double fullTurn = 2 * kPi;
-  if (s.CrankAngle > fullTurn) {
-    s.CrankAngle -= fullTurn;
-    EndRevolution(s, sim.win);
-  }
-  if (s.Crank2Angle > fullTurn) s.Crank2Angle -= fullTurn;
+// Steps 1 and 2: the cleared window with the engine's fixed parts. They always give the same
+// picture for the same key, so a surface that keeps a copy of it restores that instead.
+void DrawEngineBackground(const SimState& s, Surface& frm) {
+  const std::string key = FixedPartsKey(s);
+  if (frm.RestoreSnapshot(key)) return;
+  frm.Clear();
+  DrawFixedParts(s, frm);
+  frm.SaveSnapshot(key);
+}
+
+// Steps 3 and 4: the crank angles advance and wrap; a wrap ends the revolution.
+void AdvanceCrankAngles(Simulator& sim) {
+  if (AdvanceCrank(sim.st)) ShowRevolutionEnergy(sim.win, EndRevolution(sim.st));
 }
 
 }  // namespace
 
+// Step 6: rotary, the pin circles and the rod; linear, the rod solved unseen and the channel.
+void DrawMechanism(SimState& s, Surface& frm) {
+  if (s.Rotary) {
+    DrawCrankPins(s, frm);
+    if (SolveRodFromPin(s)) DrawRod(s, frm);
+  } else {
+    SolveRodFromPin(s);
+    DrawLinearChannel(s, frm);
+  }
+}
+
+// Step 8: rotary, the rod solved and drawn again over the slider; linear, the ribbed block.
+void DrawLinkageOverSlider(SimState& s, Surface& frm) {
+  if (s.Rotary) {
+    if (SolveRodFromPin(s)) DrawRod(s, frm);
+  } else {
+    DrawLinearBlock(s, frm);
+  }
+}
+
+// Steps 14 and 15: a single frame restarts the trace at the current point; then the segment,
+// the markers, and the point kept for the next segment.
+void PlotCurrentPoint(Simulator& sim) {
+  SimState& s = sim.st;
+  if (s.StepOnce) KeepTracePoint(s);
+  DrawTraceSegment(s, sim.win.Pct());
+  PlaceDiagramMarkers(s, sim.win);
+  KeepTracePoint(s);
+}
+
 void DrawFrame(Simulator& sim, LatchCounters& counters) {
   SimState& s = sim.st;
+  Window& w = sim.win;
+  Surface& frm = w.Frm();
   ++sim.framesDrawn;
-  Surface& frm = sim.win.Frm();
-  // Clearing and drawing the fixed parts always gives the same picture for the same key, so a
-  // surface that keeps a copy of it restores that instead.
-  const std::string key = FixedPartsKey(s);
-  if (!frm.RestoreSnapshot(key)) {
-    frm.Clear();
-    DrawFixedParts(s, frm);
-    frm.SaveSnapshot(key);
-  }
-  AdvanceCrank(sim);
-  ComputeCrankPins(s);
-  DrawMechanism(s, frm);
-  DrawSlider(s, frm);
-  DrawLinkageOverSlider(s, frm);
-  RunDisplacerLatch(s, counters);
-  DrawDisplacer(s, frm);
-  ShowPhase(s, sim.win);
-  UpdateGasModel(s, sim.win);
-  PlaceTorqueMarker(s, sim.win);
-  PlotCurrentPoint(s, sim.win);
+  DrawEngineBackground(s, frm);          // 1-2
+  AdvanceCrankAngles(sim);               // 3-4
+  ComputeCrankPins(s);                   // 5
+  DrawMechanism(s, frm);                 // 6
+  DrawSlider(s, frm);                    // 7
+  DrawLinkageOverSlider(s, frm);         // 8
+  RunDisplacerLatch(s, counters);        // 9
+  DrawDisplacer(s, frm);                 // 10
+  ShowPhase(s, w);                       // 11
+  ShowGasFigures(w, UpdateGasModel(s));  // 12
+  PlaceTorqueMarker(s, w);               // 13
+  PlotCurrentPoint(sim);                 // 14-15
 }
 
 void Animate(Simulator& sim) {

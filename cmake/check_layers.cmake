@@ -1,0 +1,38 @@
+# Fails when a file of a core layer includes Qt, emscripten, or a layer above its own.
+# Layers from the bottom: port, sim, render, run. Every layer may include port; render may
+# read sim only through sim/sim_state.h; nothing includes run but the front ends.
+#   cmake -DROOT=<source dir> -DSTAMP=<file to touch when the check passes> -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+set(LAYERS port sim render run)
+set(allowed_port "port")
+set(allowed_sim "port;sim")
+set(allowed_render "port;render")
+set(allowed_run "port;sim;render;run")
+
+set(problems "")
+foreach(layer ${LAYERS})
+  file(GLOB files "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(file ${files})
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+    file(RELATIVE_PATH name "${ROOT}" "${file}")
+    foreach(line ${includes})
+      if(line MATCHES "<(Q[A-Za-z]*|qt[a-z]*/|emscripten)")
+        string(APPEND problems "  ${name}: ${line} (no Qt or emscripten below the front ends)\n")
+      elseif(line MATCHES "\"([a-z]+)/([^\"]+)\"")
+        set(target_layer "${CMAKE_MATCH_1}")
+        set(target "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+        if(layer STREQUAL "render" AND target STREQUAL "sim/sim_state.h")
+          continue()
+        endif()
+        if(NOT target_layer IN_LIST allowed_${layer})
+          string(APPEND problems "  ${name}: ${line} (${layer}/ may include only ${allowed_${layer}})\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Includes that break the layering:\n${problems}")
+endif()
+file(WRITE "${STAMP}" "")

@@ -1,0 +1,39 @@
+// The simulator as a front end owns it: the state record, the window it draws on, and the
+// bookkeeping of the frame loop's active calls and of the window's options.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "port/window.h"
+#include "sim/sim_state.h"
+
+namespace quindara {
+
+struct Simulator {
+  explicit Simulator(Window& window) : win(window) {}
+
+  SimState st;
+  Window& win;
+
+  // Calls of the frame loop now active, and the most ever active at once.
+  int loopDepth = 0;
+  int maxLoopDepth = 0;
+  // Frames drawn since the window was created.
+  int64_t framesDrawn = 0;
+  // The latch counters of the active continuous run, or null while none is active.
+  LatchCounters* runCounters = nullptr;
+  // Start-up has begun (it runs on the first activation only), and has run to its end.
+  bool started = false;
+  bool startUpDone = false;
+  // A close request was accepted: no loop draws again and no handler acts any more, and the
+  // front end touches neither a control nor a surface.
+  bool closed = false;
+  // The report box is shown.
+  bool reportShown = false;
+  // The option each group shows as selected; Control::kCount while none is.
+  std::array<Control, kOptionGroupCount> selected{Control::kCount, Control::kCount,
+                                                  Control::kCount};
+};
+
+}  // namespace quindara

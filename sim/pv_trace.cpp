@@ -1,0 +1,10 @@
+#include "sim/pv_trace.h"
+
+namespace quindara {
+
+void KeepTracePoint(SimState& s) {
+  s.TraceX = DiagramX(s.VolTotal);
+  s.TraceY = RoundTiesToEven(s.PressY);
+}
+
+}  // namespace quindara

@@ -6,10 +6,18 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "run/simulator.h"
+
+namespace quindara {
+
+// GoogleTest prints a control by its name.
+inline void PrintTo(Control c, std::ostream* os) { *os << ControlName(c); }
+
+}  // namespace quindara
 
 namespace quindara::test {
 

@@ -82,7 +82,7 @@ TEST(TorqueGauge, OnTheWindow) {
   EXPECT_EQ(rig.win.pcc.calls.size(), 131u);
   EXPECT_NEAR(rig.win.Props(Control::Sp1).top, 4700 + 0.13 * rig.sim.st.Torque, 1e-3);
   for (Control c : {Control::PcC, Control::Sp1, Control::Label13, Control::Label6})
-    EXPECT_FALSE(rig.win.Props(c).visibleSet) << static_cast<int>(c);
+    EXPECT_FALSE(rig.win.Props(c).visibleSet) << ControlName(c);
 }
 
 }  // namespace

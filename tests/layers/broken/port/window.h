@@ -1,0 +1,2 @@
+// The port includes only itself.
+#include "port/surface.h"

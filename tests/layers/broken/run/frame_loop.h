@@ -1,0 +1,4 @@
+// The behaviour may include every layer below it.
+#include "port/window.h"
+#include "render/drawing.h"
+#include "sim/state.h"

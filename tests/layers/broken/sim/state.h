@@ -1,0 +1,2 @@
+// A state file that reaches for the toolkit.
+#include <QWidget>

@@ -1,5 +1,5 @@
-// Start-up and the window-level handlers: the first activation, the linkage options and the
-// report button.
+// Start-up (Form_Activate, which WindowActivated runs on the window's first activation) and the
+// window-level handlers: the linkage options and the report button.
 #pragma once
 
 #include "run/simulator.h"

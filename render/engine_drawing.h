@@ -16,7 +16,8 @@ void DrawFixedParts(const SimState& s, Surface& frm);
 std::string FixedPartsKey(const SimState& s);
 // Group D, rotary kind: the two crank-pin circles.
 void DrawCrankPins(const SimState& s, Surface& frm);
-// Rows D3 and G, rotary kind: the slider-end circle and the rod from the pin to it.
+// Rotary kind: the slider-end circle and the rod from the pin to it (row D3, and again in
+// group G, over the slider).
 void DrawRod(const SimState& s, Surface& frm);
 // Group E, linear kind: the spring, the channel to the end plate, the rows of blocks.
 void DrawLinearChannel(const SimState& s, Surface& frm);

@@ -29,8 +29,8 @@ constexpr double kIsothermCut = 6000;
 // The hot-wall temperatures the diagram shows, in kelvin.
 constexpr double kHotIsotherms[] = {373, 423, 473};
 
-// The horizontal lines (the atmosphere, the reference pressures) span the diagram's width, and
-// the vertical reference lines its pressure axis.
+// The horizontal lines (the atmosphere, the reference pressures) end at x 8500, where the
+// isotherms end, and the vertical reference lines at y -6000, the isotherms' cut line.
 constexpr double kLineEndX = 8500;
 constexpr double kReferenceLineTopY = -6000;
 

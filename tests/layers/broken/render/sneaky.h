@@ -1,0 +1,3 @@
+// Reaches up with angle brackets and through the parent folder.
+#include <run/dispatch.h>
+#include "../run/frame_loop.h"

@@ -99,6 +99,14 @@ add_custom_target(quindara_packaging_files ALL DEPENDS ${compressed})
 
 set(doc_dir "${CMAKE_INSTALL_DATADIR}/doc/${QUINDARA_PACKAGE}")
 install(TARGETS quindara RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# A stripped install (the package's) also drops the compiler's .comment section, as Debian's
+# dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quindara\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES "${pkg_src}/${QUINDARA_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${pkg_out}/${QUINDARA_APP_ID}.metainfo.xml"

@@ -15,6 +15,7 @@ file(MAKE_DIRECTORY "${pkg_out}")
 
 # The version lives in project(); the newest entry of the changelog must name the same one, and
 # its date becomes the release date of the AppStream metadata.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${pkg_src}/changelog")
 file(STRINGS "${pkg_src}/changelog" changelog_lines)
 list(GET changelog_lines 0 changelog_head)
 if(NOT changelog_head MATCHES "^${QUINDARA_PACKAGE} \\(([^)]+)\\) ")

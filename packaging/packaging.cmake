@@ -116,6 +116,10 @@ install(FILES "${icon_svg}" RENAME "${QUINDARA_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${pkg_out}/quindara.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${pkg_src}/copyright" "${pkg_out}/changelog.gz" DESTINATION "${doc_dir}")
+# The teachers' guide and its pictures.
+install(FILES "${PROJECT_SOURCE_DIR}/docs/guida.md" DESTINATION "${doc_dir}")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/guida" DESTINATION "${doc_dir}"
+        FILES_MATCHING PATTERN "*.png")
 
 # The Debian package (scripts/package runs cpack).
 set(CPACK_GENERATOR "DEB")

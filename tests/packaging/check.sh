@@ -10,6 +10,7 @@ set -uo pipefail
 
 BUILD="$(realpath "${1:?usage: check.sh BUILD_DIR DEB}")"
 DEB="$(realpath "${2:?usage: check.sh BUILD_DIR DEB}")"
+SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 APP_ID="org.quindara.Quindara"
 ICON_SIZES=(16 24 32 48 64 128 256)
 
@@ -30,6 +31,8 @@ expected_files() {
     echo "share/applications/$APP_ID.desktop"
     echo share/doc/quindara/changelog.gz
     echo share/doc/quindara/copyright
+    echo share/doc/quindara/guida.md
+    for f in "$SOURCE/docs/guida/"*.png; do echo "share/doc/quindara/guida/${f##*/}"; done
     for s in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$APP_ID.png"; done
     echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
     echo share/man/man1/quindara.1.gz
@@ -189,7 +192,7 @@ check_versions() {
   local project cli changelog deb metainfo man
   project="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")"
   cli="$("$WORK/prefix/bin/quindara" --version)"
-  changelog="$(dpkg-parsechangelog -l "$(dirname "$0")/../../packaging/changelog" -S Version)"
+  changelog="$(dpkg-parsechangelog -l "$SOURCE/packaging/changelog" -S Version)"
   deb="$(dpkg-deb -f "$DEB" Version)"
   metainfo="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
     "$WORK/prefix/share/metainfo/$APP_ID.metainfo.xml" | head -n1)"

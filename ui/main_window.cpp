@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,12 +14,15 @@
 #include <cmath>
 #include <vector>
 
+#include "port/accessible_text.h"
 #include "run/dispatch.h"
+#include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/push_button.h"
 #include "ui/shape_widget.h"
 
 namespace quindara {
@@ -48,17 +52,13 @@ bool IsButton(Kind kind) {
   return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
 }
 
-QString AccessibleName(Control control) {
-  switch (control) {
-    case Control::BtPp:
-      return QStringLiteral("Alza la linea della pressione atmosferica");
-    case Control::BtPm:
-      return QStringLiteral("Abbassa la linea della pressione atmosferica");
-    case Control::Image1:
-      return QStringLiteral("Sole");
-    default:
-      return {};
-  }
+// A widget that Tab may stop at. Qt takes Tab focus away from the options of a group but the
+// one last focused; here the group decides where it is entered.
+bool TabStop(QWidget* w, QWidget* window) {
+  if (w->window() != window || !w->isVisible() || !w->isEnabled() || w->focusProxy()) return false;
+  const Control c = ControlOfWidget(w);
+  if (c != Control::kCount && IsOption(c)) return w->focusPolicy() != Qt::NoFocus;
+  return w->focusPolicy() & Qt::TabFocus;
 }
 
 }  // namespace
@@ -66,6 +66,7 @@ QString AccessibleName(Control control) {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   LoadFonts();
+  InstallAccessibility();
   setWindowTitle(QString::fromUtf8(kFormCaption));
   setObjectName(QStringLiteral("Frm"));
   setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
@@ -74,6 +75,8 @@ MainWindow::MainWindow(QWidget* parent)
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));
   setPalette(pal);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The focus is shown from the start, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
 
   frm_ = std::make_unique<ImageSurface>("Frm", *this, palette().color(QPalette::Button),
                                         devicePixelRatioF());
@@ -81,6 +84,10 @@ MainWindow::MainWindow(QWidget* parent)
   ConnectEvents();
   SetTabOrder();
   Widget(Control::BtGo)->setFocus(Qt::OtherFocusReason);
+  engine_ = new EnginePicture(*this);
+  // Qt may have made interfaces for the controls while they were being built.
+  RenewAccessible(this);
+  for (QWidget* widget : widgets_) RenewAccessible(widget);
 
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then
@@ -136,8 +143,10 @@ void MainWindow::BuildControls() {
     QWidget* widget = CreateControl(spec, ClientOf(spec.container));
     widget->setObjectName(QString::fromUtf8(spec.name));
     widget->setFont(ControlFont(spec.font));
-    if (const QString name = AccessibleName(spec.control); !name.isEmpty())
-      widget->setAccessibleName(name);
+    MarkControl(widget, spec.control);
+    const AccessibleText& accessible = AccessibleTextOf(spec.control);
+    if (accessible.name) widget->setAccessibleName(QString::fromUtf8(accessible.name));
+    widget->setAccessibleDescription(QString::fromUtf8(accessible.description));
     // Every control is shown or hidden explicitly: only what the simulation asks for later
     // changes its visibility.
     widget->setVisible(spec.visible);
@@ -164,7 +173,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) 
     case Kind::Option:
     case Kind::Button:
     case Kind::PictureButton: {
-      auto* button = new QPushButton(text, container);
+      auto* button = new PushButton(text, container);
       button->setCheckable(spec.kind == Kind::Option);
       if (spec.kind == Kind::PictureButton) {
         button->setIcon(ArrowPicture(spec.control == Control::BtPp, devicePixelRatioF()));
@@ -270,6 +279,57 @@ void MainWindow::SetTabOrder() {
     QWidget::setTabOrder(Widget(order[i - 1]->control), Widget(order[i]->control));
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  if (!from) return QWidget::focusNextPrevChild(next);
+  auto groupOf = [this](QWidget* w) -> QButtonGroup* {
+    const Control c = ControlOfWidget(w);
+    return c != Control::kCount && IsOption(c) ? groups_[static_cast<size_t>(GroupOf(c))] : nullptr;
+  };
+  // The stops once round the focus chain. An option group is one stop, where the chain first
+  // meets one of its options (the tab indexes of two groups interleave).
+  struct Stop {
+    QWidget* widget;
+    QButtonGroup* group;
+    std::vector<QWidget*> members;  // in chain order
+  };
+  std::vector<QWidget*> chain;
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+    if (TabStop(w, this) && ControlOfWidget(w) != Control::kCount) chain.push_back(w);
+  // The chain is a ring: it starts at tab index 0.
+  std::stable_sort(chain.begin(), chain.end(), [](QWidget* a, QWidget* b) {
+    return Spec(ControlOfWidget(a)).tabIndex < Spec(ControlOfWidget(b)).tabIndex;
+  });
+  std::vector<Stop> stops;
+  for (QWidget* w : chain) {
+    QButtonGroup* group = groupOf(w);
+    auto same = [&](const Stop& s) { return group && s.group == group; };
+    if (auto it = std::find_if(stops.begin(), stops.end(), same); it != stops.end())
+      it->members.push_back(w);
+    else
+      stops.push_back({w, group, {w}});
+  }
+  const auto at = std::find_if(stops.begin(), stops.end(), [&](const Stop& s) {
+    return s.widget == from || std::count(s.members.begin(), s.members.end(), from);
+  });
+  if (at == stops.end()) return QWidget::focusNextPrevChild(next);
+  const size_t n = stops.size();
+  const size_t here = static_cast<size_t>(at - stops.begin());
+  const Stop& target = stops[next ? (here + 1) % n : (here + n - 1) % n];
+  // A group is entered at its selected option; with none selected, at its first option going
+  // forward and at its last going back.
+  QWidget* w = target.widget;
+  if (target.group) {
+    QAbstractButton* checked = target.group->checkedButton();
+    if (checked && std::count(target.members.begin(), target.members.end(), checked))
+      w = checked;
+    else
+      w = next ? target.members.front() : target.members.back();
+  }
+  w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void MainWindow::Activated() {
   if (sim_.closed) return;
   WindowActivated(sim_);
@@ -328,6 +388,8 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
     case Kind::Label:
     case Kind::SunkenLabel:
     case Kind::FlatLabel:
+      // QLabel tells assistive technologies of a new text itself (a name-change event): that
+      // is how a new phase caption is announced.
       static_cast<QLabel*>(widget)->setText(caption);
       break;
     case Kind::Option:
@@ -363,7 +425,16 @@ void MainWindow::SetTextColour(Control control, Rgb colour) {
 
 void MainWindow::SetVisible(Control control, bool visible) {
   if (sim_.closed) return;
-  Widget(control)->setVisible(visible);
+  QWidget* widget = Widget(control);
+  if (widget->isHidden() != visible) return;
+  if (!QAccessible::isActive()) {
+    widget->setVisible(visible);
+    return;
+  }
+  // Showing or hiding a control may cover or uncover a sibling (LabM(2) and LabM(1)).
+  const std::vector<Control> before = ExposedSiblings(*this, control);
+  widget->setVisible(visible);
+  NotifyExposureChange(*this, control, before);
 }
 
 void MainWindow::Move(Control control, float left, float top) {

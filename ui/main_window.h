@@ -17,6 +17,8 @@ class QButtonGroup;
 
 namespace quindara {
 
+class EnginePicture;
+
 class MainWindow : public QWidget, public Window {
   Q_OBJECT
 
@@ -39,6 +41,8 @@ class MainWindow : public QWidget, public Window {
   void PumpEvents(bool holdUserInput) override;
 
   QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
+  // The engine picture as assistive technologies see it.
+  EnginePicture& Engine() const { return *engine_; }
   Simulator& Sim() { return sim_; }
   // The start-up sequence of the first activation has run to its end.
   bool StartUpDone() const { return sim_.startUpDone; }
@@ -57,6 +61,8 @@ class MainWindow : public QWidget, public Window {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab: an option group is one stop, entered at its selected option.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildControls();
@@ -75,6 +81,7 @@ class MainWindow : public QWidget, public Window {
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QButtonGroup*, kOptionGroupCount> groups_{};
   std::unique_ptr<ImageSurface> frm_;
+  EnginePicture* engine_;
   QTimer* tim_;
   bool shownOnce_ = false;
 };

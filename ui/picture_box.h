@@ -10,7 +10,8 @@
 
 namespace quindara {
 
-// Shows a surface's image; paintEvent only copies it.
+// Shows a surface's image; paintEvent only copies it, and draws the box's focus ring over it
+// while the box has the focus.
 class SurfaceView : public QWidget {
   Q_OBJECT
 
@@ -38,6 +39,12 @@ class PictureBox : public QFrame {
   // The client area: the container of the box's controls.
   SurfaceView& Client() { return *client_; }
   ImageSurface& Surface() { return client_->Surface(); }
+  // The ring that shows the focus: two pixels wide, just inside the border.
+  static constexpr int kFocusRingWidth = 2;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   SurfaceView* client_;

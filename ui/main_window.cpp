@@ -5,11 +5,15 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -89,6 +93,15 @@ MainWindow::MainWindow(QWidget* parent)
   RenewAccessible(this);
   for (QWidget* widget : widgets_) RenewAccessible(widget);
 
+  // Ctrl++ (QKeySequence::ZoomIn) and Ctrl+=, the same key without Shift; the same shortcut
+  // twice would be ambiguous and do nothing.
+  for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { StepZoom(1); });
+  connect(new QShortcut(QKeySequence(QKeySequence::ZoomOut), this), &QShortcut::activated, this,
+          [this] { StepZoom(-1); });
+  connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this,
+          [this] { SetZoom(1.0); });
+
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then
   // does not wake 100 times a second); the next wait starts it again.
@@ -151,6 +164,8 @@ void MainWindow::BuildControls() {
     // changes its visibility.
     widget->setVisible(spec.visible);
     widgets_[static_cast<size_t>(spec.control)] = widget;
+    twips_[static_cast<size_t>(spec.control)] =
+        QRectF(spec.left, spec.top, spec.width, spec.height);
   }
   // Siblings stack in creation order; raising from the last listed to the first leaves the
   // first listed on top.
@@ -330,6 +345,113 @@ bool MainWindow::focusNextPrevChild(bool next) {
   return true;
 }
 
+int MainWindow::ZoomPx(double twips) const {
+  return static_cast<int>(std::nearbyint(twips * zoom_ / kTwipsPerPixel));
+}
+
+QRect MainWindow::ZoomedGeometry(Control control) const {
+  const QRectF& t = twips_[static_cast<size_t>(control)];
+  return QRect(ZoomPx(t.x()), ZoomPx(t.y()), std::max(0, ZoomPx(t.width())),
+               std::max(0, ZoomPx(t.height())));
+}
+
+void MainWindow::SetZoom(qreal zoom) {
+  zoom = std::clamp(zoom, kZoomSteps.front(), kZoomSteps.back());
+  if (zoom == zoom_ || sim_.closed) return;
+  zoom_ = zoom;
+  ApplyZoom();
+}
+
+void MainWindow::StepZoom(int steps) {
+  // The step nearest the present zoom, then as many steps on.
+  size_t at = 0;
+  for (size_t i = 0; i < kZoomSteps.size(); ++i)
+    if (std::abs(kZoomSteps[i] - zoom_) < std::abs(kZoomSteps[at] - zoom_)) at = i;
+  const int to =
+      std::clamp(static_cast<int>(at) + steps, 0, static_cast<int>(kZoomSteps.size()) - 1);
+  SetZoom(kZoomSteps[static_cast<size_t>(to)]);
+}
+
+qreal MainWindow::ZoomToFit() const {
+  // Room for a title bar and a window manager's edges, which are not known before the window
+  // is shown.
+  constexpr int kFrameRoom = 48;
+  const QScreen* s = screen();
+  if (!s) return 1.0;
+  const QSize room = s->availableSize() - QSize(kFrameRoom / 4, kFrameRoom);
+  for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
+    if (*it > 1.0) continue;
+    const double w = kFormWidthTwips * *it / kTwipsPerPixel;
+    const double h = kFormHeightTwips * *it / kTwipsPerPixel;
+    if (w <= room.width() && h <= room.height()) return *it;
+  }
+  return kZoomSteps.front();
+}
+
+void MainWindow::ApplyZoom() {
+  const qreal dpr = devicePixelRatioF();
+  setFixedSize(ZoomPx(kFormWidthTwips), ZoomPx(kFormHeightTwips));
+  setFont(ControlFont(FontSpec{}, zoom_));
+  const int line = std::max(1, static_cast<int>(std::nearbyint(zoom_)));
+  // Containers come before their controls in the table, so that a box has its new client
+  // area when its controls are placed on it.
+  for (const ControlSpec& spec : ControlTable()) {
+    QWidget* widget = Widget(spec.control);
+    widget->setFont(ControlFont(spec.font, zoom_));
+    const QRect geometry = ZoomedGeometry(spec.control);
+    switch (spec.kind) {
+      case Kind::PictureBox:
+        static_cast<PictureBox*>(widget)->Zoom(geometry, zoom_);
+        break;
+      case Kind::PictureButton: {
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setIcon(ArrowPicture(spec.control == Control::BtPp, dpr, zoom_));
+        button->setIconSize(kArrowPictureSize * zoom_);
+        static_cast<PushButton*>(widget)->SetZoom(zoom_);
+        widget->setGeometry(geometry);
+        break;
+      }
+      case Kind::Picture:
+        static_cast<QLabel*>(widget)->setPixmap(SunPicture(dpr, zoom_));
+        widget->setGeometry(geometry);
+        break;
+      case Kind::Frame:
+      case Kind::FlatFrame:
+        static_cast<FrameBox*>(widget)->SetZoom(zoom_);
+        widget->setGeometry(geometry);
+        break;
+      case Kind::Label:
+      case Kind::SunkenLabel:
+      case Kind::FlatLabel: {
+        auto* label = static_cast<CaptionLabel*>(widget);
+        if (spec.kind == Kind::FlatLabel) label->setLineWidth(line);
+        if (spec.kind != Kind::Label)
+          label->setIndent(static_cast<int>(std::nearbyint(kBorderedLabelIndent * zoom_)));
+        widget->setGeometry(geometry);
+        break;
+      }
+      case Kind::Option:
+      case Kind::Button:
+        static_cast<PushButton*>(widget)->SetZoom(zoom_);
+        widget->setGeometry(geometry);
+        break;
+      default:
+        widget->setGeometry(geometry);
+        break;
+    }
+  }
+  frm_->SetZoom(zoom_);
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  StepZoom(event->angleDelta().y() > 0 ? 1 : -1);
+  event->accept();
+}
+
 void MainWindow::Activated() {
   if (sim_.closed) return;
   WindowActivated(sim_);
@@ -344,6 +466,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
+  // A screen smaller than the window (a netbook, a 1024 x 768 projector) gets it smaller. The
+  // offscreen platform's made-up screen is no screen a window has to fit.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) SetZoom(ZoomToFit());
   // Some platforms do not activate a newly shown window by themselves: ask for it once the
   // window is on the screen, and run start-up anyway if the activation never comes.
   QMetaObject::invokeMethod(
@@ -439,18 +564,21 @@ void MainWindow::SetVisible(Control control, bool visible) {
 
 void MainWindow::Move(Control control, float left, float top) {
   if (sim_.closed || !Placeable({left, top})) return;
-  Widget(control)->move(Px(left), Px(top));
+  twips_[static_cast<size_t>(control)].moveTo(left, top);
+  Widget(control)->move(ZoomPx(left), ZoomPx(top));
 }
 
 void MainWindow::MoveTop(Control control, float top) {
   if (sim_.closed || !Placeable({top})) return;
+  twips_[static_cast<size_t>(control)].moveTop(top);
   QWidget* widget = Widget(control);
-  widget->move(widget->x(), Px(top));
+  widget->move(widget->x(), ZoomPx(top));
 }
 
 void MainWindow::SetGeometry(Control control, float left, float top, float width, float height) {
   if (sim_.closed || !Placeable({left, top, width, height})) return;
-  Widget(control)->setGeometry(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
+  twips_[static_cast<size_t>(control)] = QRectF(left, top, width, height);
+  Widget(control)->setGeometry(ZoomedGeometry(control));
 }
 
 void MainWindow::ShowSelected(Control option) {

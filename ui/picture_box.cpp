@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace quindara {
 
@@ -19,7 +21,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region()) surface_->PaintOn(p, r);
   if (!parentWidget()->hasFocus()) return;
   p.setClipRegion(event->region());
-  const int w = PictureBox::kFocusRingWidth;
+  const int w = static_cast<int>(std::nearbyint(PictureBox::kFocusRingWidth * Surface().Zoom()));
   QPen pen(palette().color(QPalette::Highlight), w);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
@@ -40,6 +42,13 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
 void PictureBox::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
   client_->update();
+}
+
+void PictureBox::Zoom(const QRect& geometry, qreal zoom) {
+  setLineWidth(std::max(1, static_cast<int>(std::nearbyint(zoom))));
+  setGeometry(geometry);
+  client_->setGeometry(contentsRect());
+  client_->Surface().SetZoom(zoom);
 }
 
 void PictureBox::Build(const QRect& geometry, const std::string& name, QColor background) {

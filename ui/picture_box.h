@@ -36,6 +36,9 @@ class PictureBox : public QFrame {
   explicit PictureBox(QWidget* parent);
   // Sizes the box, lays the client area inside the border and creates its surface there.
   void Build(const QRect& geometry, const std::string& name, QColor background);
+  // Zoomed: the box at its new place and size with a border zoom times as wide, and the
+  // surface drawn anew at the zoom.
+  void Zoom(const QRect& geometry, qreal zoom);
   // The client area: the container of the box's controls.
   SurfaceView& Client() { return *client_; }
   ImageSurface& Surface() { return client_->Surface(); }

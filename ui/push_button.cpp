@@ -3,10 +3,17 @@
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 
 namespace quindara {
 
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+void PushButton::SetZoom(qreal zoom) {
+  zoom_ = zoom;
+  update();
+}
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
   // Outside a dialog a push button ignores Return and Enter; here they click it, as Space does.
@@ -37,11 +44,12 @@ void PushButton::paintEvent(QPaintEvent* event) {
   option.state &= ~QStyle::State_HasFocus;
   p.drawControl(QStyle::CE_PushButton, option);
   if (!hasFocus()) return;
-  QPen pen(isChecked() ? kSelectedText : kFocusRing, kFocusRingWidth);
+  const qreal width = std::max(1.0, std::nearbyint(kFocusRingWidth * zoom_));
+  QPen pen(isChecked() ? kSelectedText : kFocusRing, width);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
-  const qreal edge = kFocusRingInset + kFocusRingWidth / 2.0;
+  const qreal edge = std::nearbyint(kFocusRingInset * zoom_) + width / 2.0;
   p.drawRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
 }
 

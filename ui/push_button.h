@@ -13,6 +13,8 @@ class PushButton : public QPushButton {
 
  public:
   PushButton(const QString& text, QWidget* parent);
+  // The focus ring grows with the zoom (1 at 100 %).
+  void SetZoom(qreal zoom);
 
   // The button colour and text of a selected option. The style shades its face from the
   // colour: against the face of the unselected options (#efefef) it stands out at 6.8:1, and
@@ -28,6 +30,9 @@ class PushButton : public QPushButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  qreal zoom_ = 1.0;
 };
 
 }  // namespace quindara

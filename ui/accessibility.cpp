@@ -203,10 +203,11 @@ class EngineAccessible : public QAccessibleObject {
     return s;
   }
   QRect rect() const override {
-    const QRect logical(kEnginePictureLeft / kTwipsPerPixel, kEnginePictureTop / kTwipsPerPixel,
-                        kEnginePictureWidth / kTwipsPerPixel,
-                        kEnginePictureHeight / kTwipsPerPixel);
-    return QRect(Window().mapToGlobal(logical.topLeft()), logical.size());
+    const qreal toPixels = Window().Zoom() / kTwipsPerPixel;
+    const QRect onWindow = QRectF(kEnginePictureLeft * toPixels, kEnginePictureTop * toPixels,
+                                  kEnginePictureWidth * toPixels, kEnginePictureHeight * toPixels)
+                               .toRect();
+    return QRect(Window().mapToGlobal(onWindow.topLeft()), onWindow.size());
   }
 
  private:

@@ -70,7 +70,7 @@ class ImageSurface final : public Surface {
   struct Drawn {
     enum class What : uint8_t { Line, Rect, FilledRect, Circle, Arc } what;
     Rgb colour;
-    float a, b, c, d, e, f;
+    float a, b, c, d, e;
   };
   struct Snapshot {
     std::string key;

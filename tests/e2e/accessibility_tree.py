@@ -20,6 +20,10 @@ PHASES = {
     "sposta per raffreddare  (pseudo isocora)",
 }
 VOLUME = re.compile(r"^\d+ cm³$")
+EXPLANATIONS = {
+    "cambia volume a temperatura quasi costante",
+    "cambia temperatura a volume quasi costante",
+}
 
 
 def fail(message):
@@ -214,7 +218,21 @@ def check_announcement_and_enter(window):
         # A change of phase, heard once: two different captions one after the other.
         return len(heard) >= 2 and heard[-1] != heard[-2]
 
+    # A screen reader that keeps a copy of the tree learns of what leaves and enters it.
+    children = []
+
+    def on_states(event):
+        pass
+
+    def on_children(event):
+        child = event.any_data
+        name = child.name if child is not None else None
+        children.append((event.type.minor or event.type.detail1, name))
+
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_children, "object:children-changed")
+    # Qt sends removals only while someone listens to state changes, as screen readers do.
+    pyatspi.Registry.registerEventListener(on_states, "object:state-changed")
     key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
     wait_for("the focus back on Go", lambda: focused_name(window) == "Go", 5)
     if heard:
@@ -230,8 +248,30 @@ def check_announcement_and_enter(window):
     repeated = [a for a, b in zip(heard, heard[1:]) if a == b]
     if repeated:
         fail("a phase was announced more than once in a row: %s" % heard)
-    # While the engine runs, the exit button is hidden and leaves the tree.
+    # While the engine runs, the exit button is hidden and leaves the tree; of the two
+    # explanations in one place, the one a sighted user sees is the only one in the tree.
     wait_for("'X' to leave the tree during the run", lambda: not in_tree(window, "X"), 5)
+
+    # A swap reaches the tree as a removal and an addition: one sample may fall between.
+    def one_explanation():
+        shown = [n for _, _, n, _, acc in nodes(window) if n in EXPLANATIONS and showing(acc)]
+        return shown[0] if len(shown) == 1 else None
+
+    seen = set()
+    for _ in range(30):
+        seen.add(wait_for("exactly one explanation in the tree during the run", one_explanation, 1))
+        time.sleep(0.1)
+    if seen != EXPLANATIONS:
+        fail("in 3 s of run the tree showed only %s" % seen)
+    # Let the events of the explanations' swaps arrive.
+    loop = GLib.MainLoop()
+    GLib.timeout_add(1500, loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(on_children, "object:children-changed")
+    pyatspi.Registry.deregisterEventListener(on_states, "object:state-changed")
+    for change in [("remove", "X")] + [(k, e) for k in ("add", "remove") for e in EXPLANATIONS]:
+        if change not in children:
+            fail("no children-changed event %s during the run; heard %s" % (change, children))
     key("Tab")
     wait_for("the focus on Stop", lambda: focused_name(window) == "Stop", 5)
     key("KP_Enter")

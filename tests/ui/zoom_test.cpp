@@ -1,6 +1,7 @@
 // Zoom: the keys and the wheel step through the zoom factors, every control and font grows with
 // the zoom, the surfaces are drawn anew at it (at 200 % exactly as at a device pixel ratio of
 // 2), every caption fits at every step, and back at 100 % the window is what it was.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "port/control_table.h"
 #include "run/frame_loop.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/frame_box.h"
 #include "ui/image_surface.h"
@@ -128,6 +130,9 @@ TEST(Zoom, AtEveryStepTheDrawingGrowsWithTheWindow) {
     const int y = static_cast<int>(std::nearbyint(100 * zoom));
     EXPECT_TRUE(ColourNear(frm, x, y, red, 1));
     EXPECT_FALSE(ColourNear(frm, x, static_cast<int>(std::nearbyint(20 * zoom)), red, 1));
+    // The engine picture that a screen reader meets covers the wall at every zoom.
+    const QRect engine = QAccessible::queryAccessibleInterface(&window->Engine())->rect();
+    EXPECT_TRUE(engine.contains(window->mapToGlobal(QPoint(x, y))));
     const QImage& pct = window->Pct().Image();
     EXPECT_EQ(PixelAt(pct, static_cast<int>(600 * zoom), static_cast<int>(50 * zoom)), white);
   }

@@ -62,6 +62,8 @@ TEST(Zoom, KeysAndTheWheelStepThroughTheFactors) {
       {wheel(120), "Ctrl+wheel up", 1.0},
       {wheel(120), "Ctrl+wheel up", 1.1},
       {wheel(-120), "Ctrl+wheel down", 1.0},
+      {key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), "Ctrl and keypad +", 1.1},
+      {key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier), "Ctrl and keypad -", 1.0},
       {key(Qt::Key_Minus, Qt::NoModifier), "- alone", 1.0},
   };
   for (const Step& s : steps) {

@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 #include <cmath>
 
 namespace quindara {
@@ -17,10 +18,10 @@ void LoadFonts() {
 
 int PixelSize(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
 
-QFont ControlFont(const FontSpec& spec) {
+QFont ControlFont(const FontSpec& spec, double zoom) {
   QFont font(kControlFamily);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PixelSize(spec.points));
+  font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(PixelSize(spec.points) * zoom))));
   font.setBold(spec.bold);
   return font;
 }

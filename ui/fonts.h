@@ -17,6 +17,7 @@ inline constexpr char kStandInFamily[] = "Liberation Sans";
 void LoadFonts();
 // Points at 96 DPI to pixels: 8.25 -> 11, 9.75 -> 13, 13.5 -> 18, 18 -> 24.
 int PixelSize(double points);
-QFont ControlFont(const FontSpec& spec);
+// The control's font; zoomed, its pixel size grows with the zoom (1 at 100 %).
+QFont ControlFont(const FontSpec& spec, double zoom = 1.0);
 
 }  // namespace quindara

@@ -15,6 +15,10 @@ class FrameBox : public QWidget {
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
+  // Zoomed, the edge and the caption's place grow with the zoom (1 at 100 %).
+  void SetZoom(qreal zoom);
+  int CaptionLeft() const;
+  int CaptionGap() const;
   // Left of the caption, in pixels.
   static constexpr int kCaptionLeft = 7;
   // Blank space on either side of the caption, cut out of the edge.
@@ -26,6 +30,7 @@ class FrameBox : public QWidget {
  private:
   bool flat_;
   QString caption_;
+  qreal zoom_ = 1.0;
 };
 
 }  // namespace quindara

@@ -69,15 +69,65 @@ ImageSurface::ImageSurface(std::string name, QWidget& view, QColor background,
     : name_(std::move(name)),
       view_(view),
       background_(background),
-      image_(view.size() * devicePixelRatio, QImage::Format_RGB32) {
+      image_(view.size() * devicePixelRatio, QImage::Format_RGB32),
+      screenRatio_(devicePixelRatio) {
   image_.setDevicePixelRatio(devicePixelRatio);
   image_.fill(background_);
+}
+
+QRectF ImageSurface::Extent() const {
+  const qreal ratio = Ratio();
+  return QRectF(0, 0, image_.width() / ratio, image_.height() / ratio);
+}
+
+void ImageSurface::SetZoom(qreal zoom) {
+  if (detached_) return;
+  EndPainting();
+  zoom_ = zoom;
+  image_ = QImage(view_.size() * screenRatio_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(screenRatio_);
+  image_.fill(background_);
+  snapshots_.clear();
+  current_.clear();
+  drawnOverSnapshot_.clear();
+  penColour_.reset();
+  brushColour_.reset();
+  replaying_ = true;
+  for (const Drawn& d : drawing_) Replay(d);
+  replaying_ = false;
+  drawn_ = Extent().toAlignedRect();
+  pending_.clear();
+  view_.update();
+}
+
+void ImageSurface::DrawAgainOn(ImageSurface& other) const {
+  for (const Drawn& d : drawing_) other.Replay(d);
+}
+
+void ImageSurface::Replay(const Drawn& d) {
+  switch (d.what) {
+    case Drawn::What::Line:
+      Line(d.a, d.b, d.c, d.d, d.colour);
+      break;
+    case Drawn::What::Rect:
+    case Drawn::What::FilledRect:
+      Rect(d.a, d.b, d.c, d.d, d.colour, d.what == Drawn::What::FilledRect);
+      break;
+    case Drawn::What::Circle:
+      Circle(d.a, d.b, d.c, d.colour);
+      break;
+    case Drawn::What::Arc:
+      Arc(d.a, d.b, d.c, d.d, d.e, d.colour);
+      break;
+  }
 }
 
 QPainter& ImageSurface::Painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
-    painter_->scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    // The image's own ratio scales to device pixels; the zoom is scaled here, since a painter
+    // takes no ratio below 1 from its image.
+    painter_->scale(zoom_ / kTwipsPerPixel, zoom_ / kTwipsPerPixel);
     penColour_.reset();
     brushColour_.reset();
     painter_->setBrush(Qt::NoBrush);
@@ -87,7 +137,7 @@ QPainter& ImageSurface::Painter() {
 
 void ImageSurface::Use(QPainter& p, Rgb colour, bool filled) {
   if (penColour_ != colour) {
-    p.setPen(CosmeticPen(colour, image_.devicePixelRatio()));
+    p.setPen(CosmeticPen(colour, Ratio()));
     penColour_ = colour;
   }
   const std::optional<Rgb> brush = filled ? std::optional<Rgb>(colour) : std::nullopt;
@@ -110,7 +160,7 @@ void ImageSurface::Paint(const QRectF& twips, Draw draw) {
   // before it is turned into integers (coordinates far outside are allowed).
   const QRectF pixels(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
                       twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
-  const QRectF dirty = pixels.normalized().adjusted(-2, -2, 2, 2) & QRectF(view_.rect());
+  const QRectF dirty = pixels.normalized().adjusted(-2, -2, 2, 2) & Extent();
   if (dirty.isEmpty()) return;
   const QRect changed = dirty.toAlignedRect();
   drawn_ |= changed;
@@ -123,6 +173,7 @@ void ImageSurface::Clear() {
   EndPainting();
   ++clears_;
   image_.fill(background_);
+  drawing_.clear();
   // Only what was drawn since the last clear changes on the screen.
   if (!drawn_.isEmpty()) Invalidate(drawn_);
   drawn_ = QRect();
@@ -136,12 +187,13 @@ void ImageSurface::SaveSnapshot(const std::string& key) {
   for (Snapshot& snap : snapshots_) {
     if (snap.key == key) {
       snap.image = image_.copy();
+      snap.drawing = drawing_;
       current_ = key;
       drawnOverSnapshot_.clear();
       return;
     }
   }
-  snapshots_.push_back({key, image_.copy()});
+  snapshots_.push_back({key, image_.copy(), drawing_});
   current_ = key;
   drawnOverSnapshot_.clear();
 }
@@ -153,6 +205,7 @@ bool ImageSurface::RestoreSnapshot(const std::string& key) {
     if (snap.key == key) found = &snap;
   if (found == nullptr) return false;
   EndPainting();
+  drawing_ = found->drawing;
   if (current_ == key) {
     // Only what was drawn over the snapshot needs restoring, and only that changes on screen.
     MergeRects(drawnOverSnapshot_);
@@ -161,9 +214,9 @@ bool ImageSurface::RestoreSnapshot(const std::string& key) {
       Invalidate(r);
     }
   } else {
-    CopyFrom(found->image, image_.rect());
-    Invalidate(view_.rect());
-    drawn_ = view_.rect();
+    CopyFrom(found->image, Extent().toAlignedRect());
+    Invalidate(Extent().toAlignedRect());
+    drawn_ = Extent().toAlignedRect();
   }
   current_ = key;
   drawnOverSnapshot_.clear();
@@ -186,13 +239,22 @@ void ImageSurface::Flush() {
   // pins are far apart, and their common bounding box holds mostly pixels that did not change.
   MergeRects(pending_);
   QRegion region;
-  for (const QRect& r : pending_) region += r;
+  for (const QRect& r : pending_) {
+    if (zoom_ == 1.0) {
+      region += r;
+    } else {
+      // Logical pixels at 100 % to the view's pixels, outward.
+      region += QRectF(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_)
+                    .toAlignedRect()
+                    .adjusted(-1, -1, 1, 1);
+    }
+  }
   view_.update(region);
   pending_.clear();
 }
 
 void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
-  const qreal dpr = image_.devicePixelRatio();
+  const qreal dpr = Ratio();
   const QRect device = QRect(static_cast<int>(std::floor(logical.x() * dpr)),
                              static_cast<int>(std::floor(logical.y() * dpr)),
                              static_cast<int>(std::ceil(logical.width() * dpr)),
@@ -207,6 +269,7 @@ void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   if (!Finite({x1, y1, x2, y2})) return;
+  Record({Drawn::What::Line, colour, x1, y1, x2, y2, 0});
   const QPointF a(x1, y1), b(x2, y2);
   Paint(QRectF(a, b), [&](QPainter& p) {
     Use(p, colour, false);
@@ -216,6 +279,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
 
 void ImageSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) {
   if (!Finite({x1, y1, x2, y2})) return;
+  Record({filled ? Drawn::What::FilledRect : Drawn::What::Rect, colour, x1, y1, x2, y2, 0});
   const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
   Paint(box, [&](QPainter& p) {
     Use(p, colour, filled);
@@ -225,6 +289,7 @@ void ImageSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool
 
 void ImageSurface::Circle(float cx, float cy, float radius, Rgb colour) {
   if (!Finite({cx, cy, radius})) return;
+  Record({Drawn::What::Circle, colour, cx, cy, radius, 0, 0});
   const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
   Paint(box, [&](QPainter& p) {
     Use(p, colour, false);
@@ -235,6 +300,7 @@ void ImageSurface::Circle(float cx, float cy, float radius, Rgb colour) {
 void ImageSurface::Arc(float cx, float cy, float radius, float startAngle, float endAngle,
                        Rgb colour) {
   if (!Finite({cx, cy, radius, startAngle, endAngle})) return;
+  Record({Drawn::What::Arc, colour, cx, cy, radius, startAngle, endAngle});
   const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
   // Counter-clockwise from start to end: a negative difference goes round through angle 0.
   double span = Sixteenths(endAngle) - Sixteenths(startAngle);
@@ -251,7 +317,8 @@ void ImageSurface::Arc(float cx, float cy, float radius, float startAngle, float
 
 void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) const {
   EndPainting();
-  const qreal dpr = image_.devicePixelRatio();
+  // The image has the view's device pixels, whatever the zoom.
+  const qreal dpr = screenRatio_;
   const QRectF source(dirty.x() * dpr, dirty.y() * dpr, dirty.width() * dpr, dirty.height() * dpr);
   // A paint event's region is often many rectangles (the children are cut out of it); under
   // such a clip the raster engine copies the image span by span and hands the spans to a

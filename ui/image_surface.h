@@ -1,5 +1,8 @@
 // A drawing surface kept in a QImage: the primitives paint into the image in twips (scaled by
 // 1/15 with one-pixel cosmetic pens) and ask the widget that shows it to repaint what changed.
+// Zoomed, the image covers the same drawing with more or fewer pixels, drawn as at a device pixel
+// ratio of the screen's times the zoom; a new zoom draws again what was drawn since the last
+// clear.
 #pragma once
 
 #include <QColor>
@@ -33,6 +36,14 @@ class ImageSurface final : public Surface {
   bool RestoreSnapshot(const std::string& key) override;
   void SaveSnapshot(const std::string& key) override;
 
+  // Makes the image anew for the view's present size at the zoom (1 at 100 %) and draws on it
+  // again what was drawn since the last clear. The snapshots are dropped: the next frame makes
+  // them at the new scale.
+  void SetZoom(qreal zoom);
+  qreal Zoom() const { return zoom_; }
+  // Draws what this surface has drawn since its last clear onto another, in the same order.
+  void DrawAgainOn(ImageSurface& other) const;
+
   // Without snapshots every frame clears and draws everything (for comparison in tests).
   void KeepSnapshots(bool keep) { keepSnapshots_ = keep; }
 
@@ -55,9 +66,16 @@ class ImageSurface final : public Surface {
   }
 
  private:
+  // A primitive as drawn, to draw it again at another zoom.
+  struct Drawn {
+    enum class What : uint8_t { Line, Rect, FilledRect, Circle, Arc } what;
+    Rgb colour;
+    float a, b, c, d, e;
+  };
   struct Snapshot {
     std::string key;
     QImage image;
+    std::vector<Drawn> drawing;
   };
 
   // Runs draw on the surface's painter in twips, then repaints the twips rectangle around the
@@ -68,6 +86,14 @@ class ImageSurface final : public Surface {
   void Use(QPainter& p, Rgb colour, bool filled);
   void EndPainting() const;
   void Invalidate(const QRect& logical);
+  void Replay(const Drawn& d);
+  void Record(const Drawn& d) {
+    if (!replaying_) drawing_.push_back(d);
+  }
+  // Device pixels per logical pixel at 100 %.
+  qreal Ratio() const { return screenRatio_ * zoom_; }
+  // The drawing's extent in logical pixels at 100 %.
+  QRectF Extent() const;
   // Copies the logical-pixel rectangle from a snapshot into the image.
   void CopyFrom(const QImage& source, const QRect& logical);
 
@@ -75,6 +101,11 @@ class ImageSurface final : public Surface {
   QWidget& view_;
   QColor background_;
   QImage image_;
+  qreal screenRatio_;
+  qreal zoom_ = 1.0;
+  // What was drawn since the last clear (or since the snapshot restored), in order.
+  std::vector<Drawn> drawing_;
+  bool replaying_ = false;
   // The logical pixels drawn on since the last clear.
   QRect drawn_;
   // The snapshots kept, the one the image was last restored from or saved as (empty when the

@@ -1,24 +1,32 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "port/accessible_text.h"
 #include "run/dispatch.h"
+#include "ui/accessibility.h"
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/push_button.h"
 #include "ui/shape_widget.h"
 
 namespace quindara {
@@ -48,17 +56,13 @@ bool IsButton(Kind kind) {
   return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
 }
 
-QString AccessibleName(Control control) {
-  switch (control) {
-    case Control::BtPp:
-      return QStringLiteral("Alza la linea della pressione atmosferica");
-    case Control::BtPm:
-      return QStringLiteral("Abbassa la linea della pressione atmosferica");
-    case Control::Image1:
-      return QStringLiteral("Sole");
-    default:
-      return {};
-  }
+// A widget that Tab may stop at. Qt takes Tab focus away from the options of a group but the
+// one last focused; here the group decides where it is entered.
+bool TabStop(QWidget* w, QWidget* window) {
+  if (w->window() != window || !w->isVisible() || !w->isEnabled() || w->focusProxy()) return false;
+  const Control c = ControlOfWidget(w);
+  if (c != Control::kCount && IsOption(c)) return w->focusPolicy() != Qt::NoFocus;
+  return w->focusPolicy() & Qt::TabFocus;
 }
 
 }  // namespace
@@ -66,6 +70,7 @@ QString AccessibleName(Control control) {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   LoadFonts();
+  InstallAccessibility();
   setWindowTitle(QString::fromUtf8(kFormCaption));
   setObjectName(QStringLiteral("Frm"));
   setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
@@ -74,6 +79,8 @@ MainWindow::MainWindow(QWidget* parent)
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));
   setPalette(pal);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The focus is shown from the start, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
 
   frm_ = std::make_unique<ImageSurface>("Frm", *this, palette().color(QPalette::Button),
                                         devicePixelRatioF());
@@ -81,6 +88,19 @@ MainWindow::MainWindow(QWidget* parent)
   ConnectEvents();
   SetTabOrder();
   Widget(Control::BtGo)->setFocus(Qt::OtherFocusReason);
+  engine_ = new EnginePicture(*this);
+  // Qt may have made interfaces for the controls while they were being built.
+  RenewAccessible(this);
+  for (QWidget* widget : widgets_) RenewAccessible(widget);
+
+  // Ctrl++ (QKeySequence::ZoomIn) and Ctrl+=, the same key without Shift; the same shortcut
+  // twice would be ambiguous and do nothing.
+  for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { StepZoom(1); });
+  connect(new QShortcut(QKeySequence(QKeySequence::ZoomOut), this), &QShortcut::activated, this,
+          [this] { StepZoom(-1); });
+  connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this,
+          [this] { SetZoom(1.0); });
 
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then
@@ -136,12 +156,16 @@ void MainWindow::BuildControls() {
     QWidget* widget = CreateControl(spec, ClientOf(spec.container));
     widget->setObjectName(QString::fromUtf8(spec.name));
     widget->setFont(ControlFont(spec.font));
-    if (const QString name = AccessibleName(spec.control); !name.isEmpty())
-      widget->setAccessibleName(name);
+    MarkControl(widget, spec.control);
+    const AccessibleText& accessible = AccessibleTextOf(spec.control);
+    if (accessible.name) widget->setAccessibleName(QString::fromUtf8(accessible.name));
+    widget->setAccessibleDescription(QString::fromUtf8(accessible.description));
     // Every control is shown or hidden explicitly: only what the simulation asks for later
     // changes its visibility.
     widget->setVisible(spec.visible);
     widgets_[static_cast<size_t>(spec.control)] = widget;
+    twips_[static_cast<size_t>(spec.control)] =
+        QRectF(spec.left, spec.top, spec.width, spec.height);
   }
   // Siblings stack in creation order; raising from the last listed to the first leaves the
   // first listed on top.
@@ -164,7 +188,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) 
     case Kind::Option:
     case Kind::Button:
     case Kind::PictureButton: {
-      auto* button = new QPushButton(text, container);
+      auto* button = new PushButton(text, container);
       button->setCheckable(spec.kind == Kind::Option);
       if (spec.kind == Kind::PictureButton) {
         button->setIcon(ArrowPicture(spec.control == Control::BtPp, devicePixelRatioF()));
@@ -270,6 +294,164 @@ void MainWindow::SetTabOrder() {
     QWidget::setTabOrder(Widget(order[i - 1]->control), Widget(order[i]->control));
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  if (!from) return QWidget::focusNextPrevChild(next);
+  auto groupOf = [this](QWidget* w) -> QButtonGroup* {
+    const Control c = ControlOfWidget(w);
+    return c != Control::kCount && IsOption(c) ? groups_[static_cast<size_t>(GroupOf(c))] : nullptr;
+  };
+  // The stops once round the focus chain. An option group is one stop, where the chain first
+  // meets one of its options (the tab indexes of two groups interleave).
+  struct Stop {
+    QWidget* widget;
+    QButtonGroup* group;
+    std::vector<QWidget*> members;  // in chain order
+  };
+  std::vector<QWidget*> chain;
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+    if (TabStop(w, this) && ControlOfWidget(w) != Control::kCount) chain.push_back(w);
+  // The chain is a ring: it starts at tab index 0.
+  std::stable_sort(chain.begin(), chain.end(), [](QWidget* a, QWidget* b) {
+    return Spec(ControlOfWidget(a)).tabIndex < Spec(ControlOfWidget(b)).tabIndex;
+  });
+  std::vector<Stop> stops;
+  for (QWidget* w : chain) {
+    QButtonGroup* group = groupOf(w);
+    auto same = [&](const Stop& s) { return group && s.group == group; };
+    if (auto it = std::find_if(stops.begin(), stops.end(), same); it != stops.end())
+      it->members.push_back(w);
+    else
+      stops.push_back({w, group, {w}});
+  }
+  const auto at = std::find_if(stops.begin(), stops.end(), [&](const Stop& s) {
+    return s.widget == from || std::count(s.members.begin(), s.members.end(), from);
+  });
+  if (at == stops.end()) return QWidget::focusNextPrevChild(next);
+  const size_t n = stops.size();
+  const size_t here = static_cast<size_t>(at - stops.begin());
+  const Stop& target = stops[next ? (here + 1) % n : (here + n - 1) % n];
+  // A group is entered at its selected option; with none selected, at its first option going
+  // forward and at its last going back.
+  QWidget* w = target.widget;
+  if (target.group) {
+    QAbstractButton* checked = target.group->checkedButton();
+    if (checked && std::count(target.members.begin(), target.members.end(), checked))
+      w = checked;
+    else
+      w = next ? target.members.front() : target.members.back();
+  }
+  w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+int MainWindow::ZoomPx(double twips) const {
+  return static_cast<int>(std::nearbyint(twips * zoom_ / kTwipsPerPixel));
+}
+
+QRect MainWindow::ZoomedGeometry(Control control) const {
+  const QRectF& t = twips_[static_cast<size_t>(control)];
+  return QRect(ZoomPx(t.x()), ZoomPx(t.y()), std::max(0, ZoomPx(t.width())),
+               std::max(0, ZoomPx(t.height())));
+}
+
+void MainWindow::SetZoom(qreal zoom) {
+  zoom = std::clamp(zoom, kZoomSteps.front(), kZoomSteps.back());
+  if (zoom == zoom_ || sim_.closed) return;
+  zoom_ = zoom;
+  ApplyZoom();
+}
+
+void MainWindow::StepZoom(int steps) {
+  // The step nearest the present zoom, then as many steps on.
+  size_t at = 0;
+  for (size_t i = 0; i < kZoomSteps.size(); ++i)
+    if (std::abs(kZoomSteps[i] - zoom_) < std::abs(kZoomSteps[at] - zoom_)) at = i;
+  const int to =
+      std::clamp(static_cast<int>(at) + steps, 0, static_cast<int>(kZoomSteps.size()) - 1);
+  SetZoom(kZoomSteps[static_cast<size_t>(to)]);
+}
+
+qreal MainWindow::ZoomToFit() const {
+  // Room for a title bar and a window manager's edges, which are not known before the window
+  // is shown.
+  constexpr int kFrameRoom = 48;
+  const QScreen* s = screen();
+  if (!s) return 1.0;
+  const QSize room = s->availableSize() - QSize(kFrameRoom / 4, kFrameRoom);
+  for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
+    if (*it > 1.0) continue;
+    const double w = kFormWidthTwips * *it / kTwipsPerPixel;
+    const double h = kFormHeightTwips * *it / kTwipsPerPixel;
+    if (w <= room.width() && h <= room.height()) return *it;
+  }
+  return kZoomSteps.front();
+}
+
+void MainWindow::ApplyZoom() {
+  const qreal dpr = devicePixelRatioF();
+  setFixedSize(ZoomPx(kFormWidthTwips), ZoomPx(kFormHeightTwips));
+  setFont(ControlFont(FontSpec{}, zoom_));
+  const int line = std::max(1, static_cast<int>(std::nearbyint(zoom_)));
+  // Containers come before their controls in the table, so that a box has its new client
+  // area when its controls are placed on it.
+  for (const ControlSpec& spec : ControlTable()) {
+    QWidget* widget = Widget(spec.control);
+    widget->setFont(ControlFont(spec.font, zoom_));
+    const QRect geometry = ZoomedGeometry(spec.control);
+    switch (spec.kind) {
+      case Kind::PictureBox:
+        static_cast<PictureBox*>(widget)->Zoom(geometry, zoom_);
+        break;
+      case Kind::PictureButton: {
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setIcon(ArrowPicture(spec.control == Control::BtPp, dpr, zoom_));
+        button->setIconSize(kArrowPictureSize * zoom_);
+        static_cast<PushButton*>(widget)->SetZoom(zoom_);
+        widget->setGeometry(geometry);
+        break;
+      }
+      case Kind::Picture:
+        static_cast<QLabel*>(widget)->setPixmap(SunPicture(dpr, zoom_));
+        widget->setGeometry(geometry);
+        break;
+      case Kind::Frame:
+      case Kind::FlatFrame:
+        static_cast<FrameBox*>(widget)->SetZoom(zoom_);
+        widget->setGeometry(geometry);
+        break;
+      case Kind::Label:
+      case Kind::SunkenLabel:
+      case Kind::FlatLabel: {
+        auto* label = static_cast<CaptionLabel*>(widget);
+        if (spec.kind == Kind::FlatLabel) label->setLineWidth(line);
+        if (spec.kind != Kind::Label)
+          label->setIndent(static_cast<int>(std::nearbyint(kBorderedLabelIndent * zoom_)));
+        widget->setGeometry(geometry);
+        break;
+      }
+      case Kind::Option:
+      case Kind::Button:
+        static_cast<PushButton*>(widget)->SetZoom(zoom_);
+        widget->setGeometry(geometry);
+        break;
+      default:
+        widget->setGeometry(geometry);
+        break;
+    }
+  }
+  frm_->SetZoom(zoom_);
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  StepZoom(event->angleDelta().y() > 0 ? 1 : -1);
+  event->accept();
+}
+
 void MainWindow::Activated() {
   if (sim_.closed) return;
   WindowActivated(sim_);
@@ -284,6 +466,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
+  // A screen smaller than the window (a netbook, a 1024 x 768 projector) gets it smaller. The
+  // offscreen platform's made-up screen is no screen a window has to fit.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) SetZoom(ZoomToFit());
   // Some platforms do not activate a newly shown window by themselves: ask for it once the
   // window is on the screen, and run start-up anyway if the activation never comes.
   QMetaObject::invokeMethod(
@@ -328,6 +513,8 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
     case Kind::Label:
     case Kind::SunkenLabel:
     case Kind::FlatLabel:
+      // QLabel tells assistive technologies of a new text itself (a name-change event): that
+      // is how a new phase caption is announced.
       static_cast<QLabel*>(widget)->setText(caption);
       break;
     case Kind::Option:
@@ -363,23 +550,35 @@ void MainWindow::SetTextColour(Control control, Rgb colour) {
 
 void MainWindow::SetVisible(Control control, bool visible) {
   if (sim_.closed) return;
-  Widget(control)->setVisible(visible);
+  QWidget* widget = Widget(control);
+  if (widget->isHidden() != visible) return;
+  if (!QAccessible::isActive()) {
+    widget->setVisible(visible);
+    return;
+  }
+  // Showing or hiding a control may cover or uncover a sibling (LabM(2) and LabM(1)).
+  const std::vector<Control> before = ExposedSiblings(*this, control);
+  widget->setVisible(visible);
+  NotifyExposureChange(*this, control, before);
 }
 
 void MainWindow::Move(Control control, float left, float top) {
   if (sim_.closed || !Placeable({left, top})) return;
-  Widget(control)->move(Px(left), Px(top));
+  twips_[static_cast<size_t>(control)].moveTo(left, top);
+  Widget(control)->move(ZoomPx(left), ZoomPx(top));
 }
 
 void MainWindow::MoveTop(Control control, float top) {
   if (sim_.closed || !Placeable({top})) return;
+  twips_[static_cast<size_t>(control)].moveTop(top);
   QWidget* widget = Widget(control);
-  widget->move(widget->x(), Px(top));
+  widget->move(widget->x(), ZoomPx(top));
 }
 
 void MainWindow::SetGeometry(Control control, float left, float top, float width, float height) {
   if (sim_.closed || !Placeable({left, top, width, height})) return;
-  Widget(control)->setGeometry(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
+  twips_[static_cast<size_t>(control)] = QRectF(left, top, width, height);
+  Widget(control)->setGeometry(ZoomedGeometry(control));
 }
 
 void MainWindow::ShowSelected(Control option) {

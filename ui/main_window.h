@@ -17,6 +17,8 @@ class QButtonGroup;
 
 namespace quindara {
 
+class EnginePicture;
+
 class MainWindow : public QWidget, public Window {
   Q_OBJECT
 
@@ -39,11 +41,25 @@ class MainWindow : public QWidget, public Window {
   void PumpEvents(bool holdUserInput) override;
 
   QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
+  // The engine picture as assistive technologies see it.
+  EnginePicture& Engine() const { return *engine_; }
   Simulator& Sim() { return sim_; }
   // The start-up sequence of the first activation has run to its end.
   bool StartUpDone() const { return sim_.startUpDone; }
   // A close request was accepted: nothing touches the controls or the surfaces any more.
   bool Closed() const { return sim_.closed; }
+
+  // Zoom, as browsers have it: Ctrl++, Ctrl+- and Ctrl+0, and Ctrl with the mouse wheel, step
+  // through these factors; everything grows with them, the layout in twips stays.
+  static constexpr std::array<qreal, 13> kZoomSteps{0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                                    1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+  qreal Zoom() const { return zoom_; }
+  void SetZoom(qreal zoom);
+  // One step up (+1) or down (-1) from the present zoom, kept within the steps.
+  void StepZoom(int steps);
+  // The largest step up to 100 % at which the window with room for a title bar fits the
+  // available part of its screen.
+  qreal ZoomToFit() const;
 
   // If no activation has come this long after the window was first shown, start-up runs
   // anyway: a window that is shown but never activated must not stay blank.
@@ -56,7 +72,10 @@ class MainWindow : public QWidget, public Window {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab: an option group is one stop, entered at its selected option.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildControls();
@@ -67,6 +86,11 @@ class MainWindow : public QWidget, public Window {
   QColor ResolveColour(const Colour& colour, QColor fallback) const;
   // The widget that holds a container's controls: the client area of a picture box.
   QWidget* ClientOf(Control container);
+  // Twips to the window's pixels at the present zoom.
+  int ZoomPx(double twips) const;
+  QRect ZoomedGeometry(Control control) const;
+  // Gives every control its zoomed place, size, font and picture.
+  void ApplyZoom();
 
   // Runs start-up if it has not run yet: called on every activation, and by the fallback.
   void Activated();
@@ -74,7 +98,11 @@ class MainWindow : public QWidget, public Window {
   Simulator sim_{*this};
   std::array<QWidget*, kControlCount> widgets_{};
   std::array<QButtonGroup*, kOptionGroupCount> groups_{};
+  // Each control's place and size in twips, as the table gives it or the core last set it.
+  std::array<QRectF, kControlCount> twips_{};
+  qreal zoom_ = 1.0;
   std::unique_ptr<ImageSurface> frm_;
+  EnginePicture* engine_;
   QTimer* tim_;
   bool shownOnce_ = false;
 };

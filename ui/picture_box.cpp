@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace quindara {
 
@@ -17,11 +19,36 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   if (!surface_) return;
   QPainter p(this);
   for (const QRect& r : event->region()) surface_->PaintOn(p, r);
+  if (!parentWidget()->hasFocus()) return;
+  p.setClipRegion(event->region());
+  const int w = static_cast<int>(std::nearbyint(PictureBox::kFocusRingWidth * Surface().Zoom()));
+  QPen pen(palette().color(QPalette::Highlight), w);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
 }
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), client_(new SurfaceView(this)) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  client_->update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  client_->update();
+}
+
+void PictureBox::Zoom(const QRect& geometry, qreal zoom) {
+  setLineWidth(std::max(1, static_cast<int>(std::nearbyint(zoom))));
+  setGeometry(geometry);
+  client_->setGeometry(contentsRect());
+  client_->Surface().SetZoom(zoom);
 }
 
 void PictureBox::Build(const QRect& geometry, const std::string& name, QColor background) {

@@ -10,7 +10,8 @@
 
 namespace quindara {
 
-// Shows a surface's image; paintEvent only copies it.
+// Shows a surface's image; paintEvent only copies it, and draws the box's focus ring over it
+// while the box has the focus.
 class SurfaceView : public QWidget {
   Q_OBJECT
 
@@ -35,9 +36,18 @@ class PictureBox : public QFrame {
   explicit PictureBox(QWidget* parent);
   // Sizes the box, lays the client area inside the border and creates its surface there.
   void Build(const QRect& geometry, const std::string& name, QColor background);
+  // Zoomed: the box at its new place and size with a border zoom times as wide, and the
+  // surface drawn anew at the zoom.
+  void Zoom(const QRect& geometry, qreal zoom);
   // The client area: the container of the box's controls.
   SurfaceView& Client() { return *client_; }
   ImageSurface& Surface() { return client_->Surface(); }
+  // The ring that shows the focus: two pixels wide, just inside the border.
+  static constexpr int kFocusRingWidth = 2;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   SurfaceView* client_;

@@ -8,8 +8,8 @@
 namespace quindara {
 namespace {
 
-QPixmap BlankPicture(QSize size, qreal devicePixelRatio, QColor ground) {
-  QPixmap pixmap(size * devicePixelRatio);
+QPixmap BlankPicture(QSize size, qreal devicePixelRatio, qreal zoom, QColor ground) {
+  QPixmap pixmap(size * zoom * devicePixelRatio);
   pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(ground);
   return pixmap;
@@ -17,9 +17,10 @@ QPixmap BlankPicture(QSize size, qreal devicePixelRatio, QColor ground) {
 
 }  // namespace
 
-QPixmap ArrowPicture(bool up, qreal devicePixelRatio) {
-  QPixmap pixmap = BlankPicture(kArrowPictureSize, devicePixelRatio, Qt::white);
+QPixmap ArrowPicture(bool up, qreal devicePixelRatio, qreal zoom) {
+  QPixmap pixmap = BlankPicture(kArrowPictureSize, devicePixelRatio, zoom, Qt::white);
   QPainter p(&pixmap);
+  p.scale(zoom, zoom);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);
@@ -31,9 +32,10 @@ QPixmap ArrowPicture(bool up, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QPixmap SunPicture(qreal devicePixelRatio) {
-  QPixmap pixmap = BlankPicture(kSunPictureSize, devicePixelRatio, Qt::transparent);
+QPixmap SunPicture(qreal devicePixelRatio, qreal zoom) {
+  QPixmap pixmap = BlankPicture(kSunPictureSize, devicePixelRatio, zoom, Qt::transparent);
   QPainter p(&pixmap);
+  p.scale(zoom, zoom);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(kSunPictureSize.width() / 2.0, kSunPictureSize.height() / 2.0);
   constexpr int kRays = 12;

@@ -1,0 +1,336 @@
+#include "ui/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "port/accessible_text.h"
+#include "port/control_table.h"
+#include "ui/frame_box.h"
+#include "ui/main_window.h"
+
+namespace quindara {
+namespace {
+
+constexpr char kControlProperty[] = "quindaraControl";
+
+MainWindow* WindowOf(const QWidget* widget) {
+  return widget ? qobject_cast<MainWindow*>(widget->window()) : nullptr;
+}
+
+QAccessible::Role RoleOf(Kind kind) {
+  switch (kind) {
+    case Kind::Frame:
+    case Kind::FlatFrame:
+      return QAccessible::Grouping;
+    case Kind::Option:
+      return QAccessible::RadioButton;
+    case Kind::Button:
+    case Kind::PictureButton:
+      return QAccessible::PushButton;
+    case Kind::TextBox:
+      return QAccessible::EditableText;
+    case Kind::PictureBox:
+      return QAccessible::Canvas;
+    case Kind::Label:
+    case Kind::SunkenLabel:
+    case Kind::FlatLabel:
+      return QAccessible::StaticText;
+    case Kind::CircleShape:
+    case Kind::RectangleShape:
+    case Kind::Picture:
+      return QAccessible::Graphic;
+  }
+  return QAccessible::Client;
+}
+
+// The text a sighted user reads on the control.
+QString VisibleText(QWidget* widget, Kind kind) {
+  switch (kind) {
+    case Kind::Frame:
+    case Kind::FlatFrame:
+      return static_cast<FrameBox*>(widget)->Caption();
+    case Kind::Option:
+    case Kind::Button:
+    case Kind::PictureButton:
+      return static_cast<QAbstractButton*>(widget)->text();
+    case Kind::Label:
+    case Kind::SunkenLabel:
+    case Kind::FlatLabel:
+      return static_cast<QLabel*>(widget)->text();
+    default:
+      return {};
+  }
+}
+
+QWidget* ContainerWidget(MainWindow& window, Control control) {
+  const Control container = Spec(control).container;
+  return container == kForm ? static_cast<QWidget*>(&window) : window.Widget(container);
+}
+
+QAccessibleInterface* InterfaceOf(MainWindow& window, Control control) {
+  QObject* object = control == kEnginePicture ? static_cast<QObject*>(&window.Engine())
+                                              : static_cast<QObject*>(window.Widget(control));
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+// A control of the table, or the window itself (Control::kCount).
+class ControlAccessible : public QAccessibleWidget {
+ public:
+  explicit ControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessible::Role role() const override {
+    if (IsWindow()) return QAccessible::Window;
+    return RoleOf(Spec(Own()).kind);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    MainWindow* window = WindowOf(widget());
+    if (!window) return QAccessibleWidget::text(t);
+    if (t == QAccessible::Name)
+      return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
+    if (t == QAccessible::Description)
+      return QString::fromUtf8(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description);
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (IsWindow()) return s;
+    const Kind kind = Spec(Own()).kind;
+    if (kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton) {
+      auto* button = static_cast<QAbstractButton*>(widget());
+      s.pressed = button->isDown();
+      if (kind == Kind::Option) {
+        s.checkable = true;
+        s.checked = button->isChecked();
+      }
+    }
+    if (MainWindow* window = WindowOf(widget());
+        window && !widget()->isHidden() && !Exposed(*window, Own())) {
+      s.invisible = true;
+    }
+    return s;
+  }
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<Control> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return InterfaceOf(*WindowOf(widget()), children[static_cast<size_t>(index)]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    const std::vector<Control> children = Children();
+    for (size_t i = 0; i < children.size(); ++i)
+      if (InterfaceOf(*WindowOf(widget()), children[i]) == child) return static_cast<int>(i);
+    return -1;
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const std::vector<Control> children = Children();
+    for (Control c : children) {
+      QAccessibleInterface* iface = InterfaceOf(*WindowOf(widget()), c);
+      if (iface && iface->rect().contains(x, y)) return iface;
+    }
+    return nullptr;
+  }
+
+  QAccessibleInterface* parent() const override {
+    MainWindow* window = WindowOf(widget());
+    if (IsWindow() || !window) return QAccessibleWidget::parent();
+    return QAccessible::queryAccessibleInterface(ContainerWidget(*window, Own()));
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (IsButton()) names.prepend(pressAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (IsButton() && action == pressAction()) {
+      static_cast<QAbstractButton*>(widget())->click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  bool IsWindow() const { return WindowOf(widget()) == widget(); }
+  Control Own() const { return ControlOfWidget(widget()); }
+  bool IsButton() const {
+    if (IsWindow()) return false;
+    const Kind kind = Spec(Own()).kind;
+    return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
+  }
+  std::vector<Control> Children() const {
+    MainWindow* window = WindowOf(widget());
+    if (!window) return {};
+    return ExposedChildren(*window, IsWindow() ? kForm : Own());
+  }
+};
+
+// The engine picture: a part of the window's own surface.
+class EngineAccessible : public QAccessibleObject {
+ public:
+  explicit EngineAccessible(EnginePicture* engine) : QAccessibleObject(engine) {}
+
+  QWindow* window() const override { return Window().windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&Window());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QString::fromUtf8(kEnginePictureName);
+    if (t == QAccessible::Description) return QString::fromUtf8(kEnginePictureDescription);
+    return {};
+  }
+  QAccessible::Role role() const override { return QAccessible::Graphic; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !Window().isVisible();
+    return s;
+  }
+  QRect rect() const override {
+    const qreal toPixels = Window().Zoom() / kTwipsPerPixel;
+    const QRect onWindow = QRectF(kEnginePictureLeft * toPixels, kEnginePictureTop * toPixels,
+                                  kEnginePictureWidth * toPixels, kEnginePictureHeight * toPixels)
+                               .toRect();
+    return QRect(Window().mapToGlobal(onWindow.topLeft()), onWindow.size());
+  }
+
+ private:
+  MainWindow& Window() const { return static_cast<EnginePicture*>(object())->Window(); }
+};
+
+bool Ours(QObject* object) {
+  if (qobject_cast<EnginePicture*>(object)) return true;
+  if (!object || !object->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(object);
+  MainWindow* window = WindowOf(widget);
+  if (!window) return false;
+  if (widget == window) return true;
+  const Control control = ControlOfWidget(widget);
+  // The report box keeps Qt's own interface of a text box.
+  return control != Control::kCount && Spec(control).kind != Kind::TextBox;
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (!Ours(object)) return nullptr;
+  if (auto* engine = qobject_cast<EnginePicture*>(object)) return new EngineAccessible(engine);
+  return new ControlAccessible(static_cast<QWidget*>(object));
+}
+
+bool Covered(MainWindow& window, Control control) {
+  const QWidget* widget = window.Widget(control);
+  const Control container = Spec(control).container;
+  // Siblings listed earlier lie above.
+  for (const ControlSpec& above : ControlTable()) {
+    if (above.control == control) break;
+    if (above.container != container) continue;
+    const QWidget* w = window.Widget(above.control);
+    if (!w->isHidden() && w->geometry().contains(widget->geometry())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+EnginePicture::EnginePicture(MainWindow& window) : QObject(&window), window_(window) {
+  setObjectName(QStringLiteral("engine picture"));
+}
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void RenewAccessible(QObject* object) {
+  if (!Ours(object)) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  if (iface && !dynamic_cast<ControlAccessible*>(iface) && !dynamic_cast<EngineAccessible*>(iface))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+Control ControlOfWidget(const QWidget* widget) {
+  const QVariant value = widget->property(kControlProperty);
+  return value.isValid() ? static_cast<Control>(value.toInt()) : Control::kCount;
+}
+
+void MarkControl(QWidget* widget, Control control) {
+  widget->setProperty(kControlProperty, static_cast<int>(control));
+}
+
+bool Exposed(MainWindow& window, Control control) {
+  if (control == kEnginePicture) return true;
+  if (!InReadingOrder(control) || window.Widget(control)->isHidden()) return false;
+  return !Covered(window, control);
+}
+
+QString AccessibleNameOf(MainWindow& window, Control control) {
+  if (control == kEnginePicture) return QString::fromUtf8(kEnginePictureName);
+  const AccessibleText& text = AccessibleTextOf(control);
+  if (text.name) return QString::fromUtf8(text.name);
+  QString name = VisibleText(window.Widget(control), Spec(control).kind);
+  if (text.unit && !name.isEmpty()) name += QString::fromUtf8(text.unit);
+  return name;
+}
+
+std::vector<Control> ExposedChildren(MainWindow& window, Control container) {
+  std::vector<Control> children;
+  const Control* order = ReadingOrder();
+  for (size_t i = 0; i < ReadingOrderSize(); ++i) {
+    const Control c = order[i];
+    if (c == kEnginePicture) {
+      if (container == kForm) children.push_back(c);
+    } else if (Spec(c).container == container && Exposed(window, c)) {
+      children.push_back(c);
+    }
+  }
+  return children;
+}
+
+std::vector<Control> ExposedSiblings(MainWindow& window, Control control) {
+  return ExposedChildren(window, Spec(control).container);
+}
+
+void NotifyExposureChange(MainWindow& window, Control control, const std::vector<Control>& before) {
+  const std::vector<Control> after = ExposedSiblings(window, control);
+  auto has = [](const std::vector<Control>& v, Control c) {
+    return std::find(v.begin(), v.end(), c) != v.end();
+  };
+  auto send = [&](Control c, QAccessible::Event type) {
+    QObject* object = c == kEnginePicture ? static_cast<QObject*>(&window.Engine())
+                                          : static_cast<QObject*>(window.Widget(c));
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
+  };
+  // Qt itself tells of the control's own showing or hiding; a sibling that it covers or
+  // uncovers changes its showing state here.
+  for (Control c : before) {
+    if (has(after, c)) continue;
+    if (c != control) send(c, QAccessible::ObjectHide);
+    send(c, QAccessible::ObjectDestroyed);
+  }
+  for (Control c : after) {
+    if (has(before, c)) continue;
+    if (c != control) send(c, QAccessible::ObjectShow);
+    send(c, QAccessible::ObjectCreated);
+  }
+}
+
+}  // namespace quindara

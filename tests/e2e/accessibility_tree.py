@@ -45,7 +45,8 @@ def wait_for(what, predicate, seconds=20.0):
 def find_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is None or app.name != "quindara":
+        # The application as it names itself (QCoreApplication::applicationName).
+        if app is None or app.name != "Quindara":
             continue
         for child in app:
             if child is not None and child.name == TITLE:

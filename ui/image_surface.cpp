@@ -104,6 +104,18 @@ void ImageSurface::DrawAgainOn(ImageSurface& other) const {
   for (const Drawn& d : drawing_) other.Replay(d);
 }
 
+void ImageSurface::Record(const Drawn& d) {
+  if (replaying_) return;
+  static_assert(sizeof(Drawn) == 24, "a primitive's bytes are its fields, with no padding");
+  if (!runOpen_ || !(d.colour == runColour_)) {
+    run_.clear();
+    runColour_ = d.colour;
+    runOpen_ = true;
+  }
+  if (!run_.emplace(reinterpret_cast<const char*>(&d), sizeof d).second) return;
+  drawing_.push_back(d);
+}
+
 void ImageSurface::Replay(const Drawn& d) {
   switch (d.what) {
     case Drawn::What::Line:
@@ -174,6 +186,7 @@ void ImageSurface::Clear() {
   ++clears_;
   image_.fill(background_);
   drawing_.clear();
+  ForgetColourRun();
   // Only what was drawn since the last clear changes on the screen.
   if (!drawn_.isEmpty()) Invalidate(drawn_);
   drawn_ = QRect();
@@ -206,6 +219,7 @@ bool ImageSurface::RestoreSnapshot(const std::string& key) {
   if (found == nullptr) return false;
   EndPainting();
   drawing_ = found->drawing;
+  ForgetColourRun();
   if (current_ == key) {
     // Only what was drawn over the snapshot needs restoring, and only that changes on screen.
     MergeRects(drawnOverSnapshot_);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "port/surface.h"
@@ -43,6 +44,8 @@ class ImageSurface final : public Surface {
   qreal Zoom() const { return zoom_; }
   // Draws what this surface has drawn since its last clear onto another, in the same order.
   void DrawAgainOn(ImageSurface& other) const;
+  // How many primitives that drawing holds.
+  size_t Logged() const { return drawing_.size(); }
 
   // Without snapshots every frame clears and draws everything (for comparison in tests).
   void KeepSnapshots(bool keep) { keepSnapshots_ = keep; }
@@ -87,8 +90,15 @@ class ImageSurface final : public Surface {
   void EndPainting() const;
   void Invalidate(const QRect& logical);
   void Replay(const Drawn& d);
-  void Record(const Drawn& d) {
-    if (!replaying_) drawing_.push_back(d);
+  // Adds a primitive to the log, unless it is one already logged since the colour last changed:
+  // aliased drawing in one opaque colour sets the same pixels however often it is repeated, so
+  // drawing it again changes nothing. The PV trace retraces the same loop every revolution,
+  // and so its log stays the size of one loop.
+  void Record(const Drawn& d);
+  // The log was cleared or replaced: nothing logged is known to share the current colour.
+  void ForgetColourRun() {
+    runOpen_ = false;
+    run_.clear();
   }
   // Device pixels per logical pixel at 100 %.
   qreal Ratio() const { return screenRatio_ * zoom_; }
@@ -105,6 +115,10 @@ class ImageSurface final : public Surface {
   qreal zoom_ = 1.0;
   // What was drawn since the last clear (or since the snapshot restored), in order.
   std::vector<Drawn> drawing_;
+  // The primitives logged since the colour last changed, as their bytes, and that colour.
+  std::unordered_set<std::string> run_;
+  Rgb runColour_;
+  bool runOpen_ = false;
   bool replaying_ = false;
   // The logical pixels drawn on since the last clear.
   QRect drawn_;

@@ -119,6 +119,31 @@ TEST(Zoom, At200PercentThePicturesAreThoseOfDevicePixelRatio2) {
   EXPECT_EQ(window->Frm().Image().size(), frmAt100.size());
 }
 
+// The diagram keeps what it drew to draw it again at another zoom. Revolution after revolution
+// the trace retraces the same loop: the log keeps it once, and drawn again it still gives the
+// picture that every frame's primitive gave.
+TEST(Zoom, TheDiagramsLogStaysTheSizeOfOneLoopAndGivesThePictureDrawn) {
+  auto window = StartedWindow();
+  ImageSurface& pct = window->Pct();
+  LatchCounters counters;
+  window->Sim().st.Running = true;
+  size_t afterTwoRevolutions = 0;
+  for (int frame = 1; frame <= 3000; ++frame) {
+    DrawFrame(window->Sim(), counters);
+    if (frame == 600) afterTwoRevolutions = pct.Logged();
+  }
+  window->Sim().st.Running = false;
+  // The axes, scales and isotherms, and the trace's first two revolutions; nothing after.
+  EXPECT_EQ(pct.Logged(), afterTwoRevolutions);
+  EXPECT_LT(pct.Logged(), 1500u);
+
+  QWidget view;
+  view.resize(pct.Image().size() / pct.Image().devicePixelRatio());
+  ImageSurface again("Pct", view, pct.Background(), pct.Image().devicePixelRatio());
+  pct.DrawAgainOn(again);
+  EXPECT_TRUE(again.Image() == pct.Image());
+}
+
 TEST(Zoom, AtEveryStepTheDrawingGrowsWithTheWindow) {
   auto window = StartedWindow();
   const QColor red(255, 0, 0), white(255, 255, 255);

@@ -19,8 +19,10 @@ as_root() {
   prefix=(sudo)
 }
 
-# The browser build: emscripten, GoogleTest's sources for the core tests under Node.
+# The browser build: emscripten, GoogleTest's sources for the core tests under Node; the page
+# (its fonts subset by fontTools) and the browser its tests run in.
 WEB_PACKAGES=(emscripten googletest nodejs)
+PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium)
 
 # install_missing_packages [PACKAGE...]: the desktop build's packages, or the ones named.
 install_missing_packages() {
@@ -80,4 +82,14 @@ configure_and_build_web() {
       "$@" >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log" >&2; return 1; }
   fi
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The browser tests' Node packages, as package-lock.json has them (puppeteer-core drives the
+# system's Chromium: it downloads no browser of its own).
+install_browser_test_packages() {
+  local dir="$ROOT/web/tests"
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+    [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
 }

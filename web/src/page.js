@@ -1,0 +1,503 @@
+// The page side of the browser window: the controls as HTML elements, the canvases the core
+// draws on, and the queue of events that the module's event pump takes them from. Nothing here
+// calls into the module: every event is queued, and the pump, sleeping until one arrives, is
+// woken to take it (a call into a module that sleeps would hang it for good).
+'use strict';
+
+var QuindaraPage = (function () {
+  // The kinds of the control table, in its order.
+  const Kind = {
+    Frame: 0, FlatFrame: 1, Option: 2, Button: 3, PictureButton: 4, TextBox: 5, PictureBox: 6,
+    Label: 7, SunkenLabel: 8, FlatLabel: 9, CircleShape: 10, RectangleShape: 11, Picture: 12
+  };
+  const Role = { Default: 0, Window: 1, WindowText: 2, ButtonFace: 3, Fixed: 4 };
+  // The system colours, as the desktop window's style has them.
+  const kWindow = '#ffffff';
+  const kWindowText = '#000000';
+  const kButtonFace = '#efefef';
+  const kTickMs = 10;
+  const kTick = 0;
+  const kActivation = 1;
+  const kFirstClick = 100;
+  // What a picture-only control is called by screen readers.
+  const kAccessibleNames = {
+    BtPp: 'Alza la linea della pressione atmosferica',
+    BtPm: 'Abbassa la linea della pressione atmosferica',
+    Image1: 'Sole',
+    Pct: 'Diagramma pressione-volume',
+    Frame1: 'Meccanismo'
+  };
+
+  const controls = [];
+  const surfaces = [];
+  const queue = [];
+  let windowElement = null;
+  let waiter = null;
+  let interval = null;
+  let isClosed = false;
+  let stopAtFrames = 0;
+  const state = {
+    framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
+    slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false
+  };
+
+  function Hex(rgb) { return '#' + (rgb | 0x1000000).toString(16).slice(1); }
+
+  function ColourOf(role, rgb, fallback) {
+    switch (role) {
+      case Role.Window: return kWindow;
+      case Role.WindowText: return kWindowText;
+      case Role.ButtonFace: return kButtonFace;
+      case Role.Fixed: return Hex(rgb);
+      default: return fallback;
+    }
+  }
+
+  function Place(el, left, top, width, height) {
+    el.style.left = left + 'px';
+    el.style.top = top + 'px';
+    if (width !== undefined) {
+      el.style.width = width + 'px';
+      el.style.height = height + 'px';
+    }
+  }
+
+  // A canvas of the given logical size whose pixels are the device's; the surfaces are opaque.
+  function SharpCanvas(width, height, opaque) {
+    const canvas = document.createElement('canvas');
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    const ctx = canvas.getContext('2d', { alpha: !opaque });
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    return { canvas: canvas, ctx: ctx };
+  }
+
+  function AddSurface(index, width, height, background, parent, label) {
+    const s = SharpCanvas(width, height, true);
+    s.canvas.className = 'surface';
+    s.canvas.setAttribute('role', 'img');
+    s.canvas.setAttribute('aria-label', label);
+    parent.appendChild(s.canvas);
+    const surface = {
+      canvas: s.canvas, ctx: s.ctx, width: width, height: height, background: background,
+      colour: null
+    };
+    s.ctx.lineWidth = 1;
+    s.ctx.lineCap = 'square';
+    surfaces[index] = surface;
+    Clear(index);
+    return surface;
+  }
+
+  // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them.
+  function ArrowPicture(up) {
+    const w = 19, h = 18;
+    const p = SharpCanvas(w, h);
+    p.ctx.fillStyle = '#ffffff';
+    p.ctx.fillRect(0, 0, w, h);
+    const tip = up ? 3 : h - 3;
+    const base = up ? h - 4 : 4;
+    p.ctx.fillStyle = '#000000';
+    p.ctx.beginPath();
+    p.ctx.moveTo(w / 2, tip);
+    p.ctx.lineTo(w - 3, base);
+    p.ctx.lineTo(3, base);
+    p.ctx.closePath();
+    p.ctx.fill();
+    p.canvas.setAttribute('aria-hidden', 'true');
+    return p.canvas;
+  }
+
+  function SunPicture() {
+    const size = 30, rays = 12, disc = 8.0, rayBase = 7.5, rayTip = 14.0;
+    const halfRay = Math.PI / rays / 1.6;
+    const p = SharpCanvas(size, size);
+    const c = size / 2;
+    const at = (angle, radius) => [c + radius * Math.cos(angle), c - radius * Math.sin(angle)];
+    p.ctx.strokeStyle = 'rgb(90,60,0)';
+    p.ctx.lineWidth = 1;
+    p.ctx.fillStyle = 'rgb(255,220,0)';
+    for (let i = 0; i < rays; ++i) {
+      const a = 2 * Math.PI * i / rays;
+      const pts = [at(a - halfRay, rayBase), at(a, rayTip), at(a + halfRay, rayBase)];
+      p.ctx.beginPath();
+      p.ctx.moveTo(pts[0][0], pts[0][1]);
+      p.ctx.lineTo(pts[1][0], pts[1][1]);
+      p.ctx.lineTo(pts[2][0], pts[2][1]);
+      p.ctx.closePath();
+      p.ctx.fill();
+      p.ctx.stroke();
+    }
+    p.ctx.fillStyle = 'rgb(255,236,0)';
+    p.ctx.beginPath();
+    p.ctx.arc(c, c, disc, 0, 2 * Math.PI);
+    p.ctx.fill();
+    p.ctx.stroke();
+    return p.canvas;
+  }
+
+  function Caption(el, text) {
+    const span = document.createElement('span');
+    span.className = 'text';
+    span.textContent = text;
+    el.appendChild(span);
+    return span;
+  }
+
+  function Push(event) {
+    if (isClosed) return;
+    queue.push(event);
+    if (waiter !== null && (!waiter.hold || event < kFirstClick)) {
+      const wake = waiter.wakeUp;
+      waiter = null;
+      wake();
+    }
+  }
+
+  function Click(index) {
+    return function (e) {
+      e.preventDefault();
+      Push(kFirstClick + index);
+    };
+  }
+
+  // Arrow keys move the focus within an option group, from left to right and round.
+  function OnGroupKey(e) {
+    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
+    if (step === undefined) return;
+    const options = Array.from(e.currentTarget.querySelectorAll('[role=radio]'))
+      .filter((el) => el.style.display !== 'none')
+      .sort((a, b) => a.offsetLeft - b.offsetLeft);
+    const at = options.indexOf(document.activeElement);
+    if (at < 0) return;
+    e.preventDefault();
+    options[(at + step + options.length) % options.length].focus();
+  }
+
+  function CreateControl(spec) {
+    const parent = spec.container < 0 ? windowElement : controls[spec.container].client;
+    let el;
+    let client = null;
+    let text = null;
+    const foreground = ColourOf(spec.foregroundRole, spec.foreground, kWindowText);
+    switch (spec.kind) {
+      case Kind.Frame:
+      case Kind.FlatFrame: {
+        el = document.createElement('div');
+        el.className = spec.kind === Kind.Frame ? 'frame etched' : 'frame flat';
+        el.style.background = ColourOf(spec.backgroundRole, spec.background, kButtonFace);
+        const edge = document.createElement('div');
+        edge.className = 'edge';
+        el.appendChild(edge);
+        if (spec.kind === Kind.Frame) {
+          const light = document.createElement('div');
+          light.className = 'edge light';
+          el.appendChild(light);
+        }
+        if (spec.text) {
+          text = Caption(el, spec.text);
+          text.classList.add('caption');
+          text.style.background = el.style.background;
+          text.style.color = foreground;
+          text.id = spec.name + '-caption';
+        } else {
+          el.classList.add('nocaption');
+        }
+        client = el;
+        break;
+      }
+      case Kind.Option:
+      case Kind.Button:
+      case Kind.PictureButton: {
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'button';
+        if (spec.kind === Kind.Option) {
+          el.setAttribute('role', 'radio');
+          el.setAttribute('aria-checked', 'false');
+        }
+        if (spec.kind === Kind.PictureButton) {
+          el.appendChild(ArrowPicture(spec.name === 'BtPp'));
+        } else {
+          text = Caption(el, spec.text);
+        }
+        if (spec.foregroundRole !== Role.Default) el.style.color = foreground;
+        el.addEventListener('click', Click(spec.index));
+        break;
+      }
+      case Kind.TextBox: {
+        el = document.createElement('textarea');
+        el.readOnly = true;
+        el.wrap = 'off';
+        el.className = 'textbox';
+        el.value = spec.text;
+        el.setAttribute('aria-label', 'Relazione');
+        break;
+      }
+      case Kind.PictureBox: {
+        el = document.createElement('div');
+        el.className = 'picturebox';
+        client = document.createElement('div');
+        client.className = 'client';
+        Place(client, 0, 0, spec.width - 2, spec.height - 2);
+        el.appendChild(client);
+        const index = spec.name === 'Pct' ? 1 : 2;
+        AddSurface(index, spec.width - 2, spec.height - 2,
+          ColourOf(spec.backgroundRole, spec.background, kWindow), client,
+          kAccessibleNames[spec.name] || spec.name);
+        break;
+      }
+      case Kind.Label:
+      case Kind.SunkenLabel:
+      case Kind.FlatLabel: {
+        el = document.createElement('div');
+        el.className = ['label', 'label sunken', 'label flat'][spec.kind - Kind.Label];
+        el.style.background = ColourOf(spec.backgroundRole, spec.background, kButtonFace);
+        el.style.color = foreground;
+        text = Caption(el, spec.text);
+        break;
+      }
+      case Kind.CircleShape:
+      case Kind.RectangleShape: {
+        el = document.createElement('div');
+        el.className = spec.kind === Kind.CircleShape ? 'shape circle' : 'shape';
+        const fill = ColourOf(spec.backgroundRole, spec.background, '#ff0000');
+        if (spec.kind === Kind.CircleShape) {
+          const dot = document.createElement('div');
+          dot.className = 'dot';
+          const d = Math.min(spec.width, spec.height);
+          Place(dot, (spec.width - d) >> 1, (spec.height - d) >> 1, d, d);
+          dot.style.background = fill;
+          el.appendChild(dot);
+        } else {
+          el.style.background = fill;
+        }
+        el.setAttribute('aria-hidden', 'true');
+        break;
+      }
+      case Kind.Picture: {
+        el = document.createElement('div');
+        el.className = 'picture';
+        el.setAttribute('role', 'img');
+        el.appendChild(SunPicture());
+        break;
+      }
+    }
+    el.id = spec.name;
+    el.classList.add('px' + spec.fontPixels);
+    if (spec.bold) el.classList.add('bold');
+    Place(el, spec.left, spec.top, spec.width, spec.height);
+    // The first listed lies on top of its siblings.
+    el.style.zIndex = String(1000 - spec.index);
+    if (!spec.visible) el.style.display = 'none';
+    if (spec.tabIndex >= 0) el.tabIndex = spec.tabIndex + 1;
+    if (kAccessibleNames[spec.name]) el.setAttribute('aria-label', kAccessibleNames[spec.name]);
+    parent.appendChild(el);
+    controls[spec.index] = { el: el, client: client, text: text, kind: spec.kind };
+  }
+
+  // An option group is named by its frame's caption, and its arrows move the focus.
+  function MarkOptionGroups() {
+    for (const c of controls) {
+      if (c.kind !== Kind.Frame && c.kind !== Kind.FlatFrame) continue;
+      if (!c.el.querySelector(':scope > [role=radio]')) continue;
+      c.el.setAttribute('role', 'radiogroup');
+      if (c.text) c.el.setAttribute('aria-labelledby', c.text.id);
+      c.el.addEventListener('keydown', OnGroupKey);
+    }
+  }
+
+  // The window keeps its size and shrinks as a whole where the viewport is smaller.
+  function Fit() {
+    const frame = document.getElementById('quindara');
+    const scaler = document.getElementById('scaler');
+    const width = frame.offsetWidth, height = frame.offsetHeight;
+    const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+    scaler.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    scaler.style.width = width * scale + 'px';
+    scaler.style.height = height * scale + 'px';
+  }
+
+  function ControlsBuilt(caption, width, height) {
+    document.title = caption;
+    document.getElementById('titletext').textContent = caption;
+    Place(windowElement, 0, 0, width, height);
+    MarkOptionGroups();
+    Fit();
+    window.addEventListener('resize', Fit);
+    document.getElementById('BtGo').focus();
+    // Start-up runs when the page is first shown.
+    const activate = () => {
+      if (document.visibilityState !== 'visible') return;
+      document.removeEventListener('visibilitychange', activate);
+      Push(kActivation);
+    };
+    document.addEventListener('visibilitychange', activate);
+    activate();
+  }
+
+  // Drawing. Lines fall on the pixels that the desktop window's one-pixel pen covers: the pixel
+  // floor(x) for a coordinate x, both ends included.
+  function Pen(s, rgb) {
+    if (s.colour === rgb) return;
+    s.colour = rgb;
+    s.ctx.strokeStyle = s.ctx.fillStyle = Hex(rgb);
+  }
+
+  function Clear(index) {
+    const s = surfaces[index];
+    s.colour = null;
+    s.ctx.fillStyle = s.background;
+    s.ctx.fillRect(0, 0, s.width, s.height);
+  }
+
+  function Line(index, x1, y1, x2, y2, rgb) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    const ctx = s.ctx;
+    ctx.beginPath();
+    ctx.moveTo(Math.floor(x1) + 0.5, Math.floor(y1) + 0.5);
+    ctx.lineTo(Math.floor(x2) + 0.5, Math.floor(y2) + 0.5);
+    ctx.stroke();
+  }
+
+  function Rect(index, x1, y1, x2, y2, rgb, filled) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2));
+    const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2));
+    if (filled) {
+      s.ctx.fillRect(left, top, right - left + 1, bottom - top + 1);
+    } else {
+      s.ctx.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
+    }
+  }
+
+  function Circle(index, cx, cy, radius, rgb) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    s.ctx.beginPath();
+    s.ctx.arc(cx, cy, radius, 0, 2 * Math.PI);
+    s.ctx.stroke();
+  }
+
+  // Counter-clockwise on the screen from start to end, through 0 when start is the larger.
+  function Arc(index, cx, cy, radius, start, end, rgb) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    s.ctx.beginPath();
+    s.ctx.arc(cx, cy, radius, -start, -end, true);
+    s.ctx.stroke();
+  }
+
+  // The event queue.
+  function NextEvent(hold) {
+    if (stopAtFrames > 0 && state.framesDrawn >= stopAtFrames && !hold) {
+      stopAtFrames = 0;
+      return kFirstClick + Number(document.getElementById('BtStop').dataset.index);
+    }
+    for (let i = 0; i < queue.length; ++i) {
+      if (hold && queue[i] >= kFirstClick) continue;
+      return queue.splice(i, 1)[0];
+    }
+    return -1;
+  }
+
+  function Sleep(hold, wakeUp) { waiter = { hold: hold, wakeUp: wakeUp }; }
+
+  function OnTick() {
+    ++state.ticks;
+    if (queue.indexOf(kTick) < 0) Push(kTick);
+  }
+
+  // The timer ticks while a frame loop waits; an idle window does not wake a hundred times a
+  // second for nothing.
+  function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
+    state.framesDrawn = framesDrawn;
+    state.running = running;
+    state.loopDepth = loopDepth;
+    state.crankAngle = crankAngle;
+    state.cycleCount = cycleCount;
+    state.dispX = dispX;
+    state.slideX = slideX;
+    state.atmY = atmY;
+    if (loopDepth > 0 && interval === null) {
+      interval = setInterval(OnTick, kTickMs);
+    } else if (loopDepth === 0 && interval !== null) {
+      clearInterval(interval);
+      interval = null;
+    }
+    if (!state.startUpDone && framesDrawn > 0 && loopDepth === 0) {
+      state.startUpDone = true;
+      state.firstPictureMs = performance.now();
+    }
+  }
+
+  // After the exit button: the window is gone, and the page says so and offers a new start.
+  function Closed() {
+    isClosed = true;
+    state.closed = true;
+    state.running = false;
+    if (interval !== null) clearInterval(interval);
+    interval = null;
+    queue.length = 0;
+    document.getElementById('quindara').style.display = 'none';
+    const note = document.getElementById('closed');
+    note.style.display = '';
+    document.getElementById('restart').focus();
+  }
+
+  window.addEventListener('beforeunload', function (e) {
+    if (!state.running) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
+  return {
+    init: function () {
+      windowElement = document.getElementById('Frm');
+      AddSurface(0, windowElement.offsetWidth || 1219, windowElement.offsetHeight || 532,
+        kButtonFace, windowElement, 'Motore');
+      document.getElementById('restart').addEventListener('click', () => location.reload());
+    },
+    createControl: function (spec) {
+      CreateControl(spec);
+      controls[spec.index].el.dataset.index = spec.index;
+    },
+    controlsBuilt: ControlsBuilt,
+    setCaption: function (index, text) {
+      const c = controls[index];
+      if (c.kind === Kind.TextBox) c.el.value = text;
+      else if (c.text) c.text.textContent = text;
+    },
+    setTextColour: function (index, rgb) { controls[index].el.style.color = Hex(rgb); },
+    setVisible: function (index, visible) {
+      controls[index].el.style.display = visible ? '' : 'none';
+    },
+    setPosition: function (index, left, top) { Place(controls[index].el, left, top); },
+    setGeometry: function (index, left, top, width, height) {
+      Place(controls[index].el, left, top, width, height);
+    },
+    showSelected: function (index) {
+      const el = controls[index].el;
+      for (const other of el.parentNode.querySelectorAll(':scope > [role=radio]'))
+        other.setAttribute('aria-checked', other === el ? 'true' : 'false');
+    },
+    clear: Clear,
+    line: Line,
+    rect: Rect,
+    circle: Circle,
+    arc: Arc,
+    nextEvent: NextEvent,
+    sleep: Sleep,
+    report: Report,
+    closed: Closed,
+    // For the tests and the benchmark: the state the module last reported, and a Stop clicked
+    // in the wait of the given frame.
+    state: state,
+    stopAtFrame: function (frames) { stopAtFrames = frames; }
+  };
+})();

@@ -19,7 +19,7 @@ def subset_woff2(path):
     options = subset.Options()
     options.flavor = 'woff2'
     options.layout_features = ['kern']
-    options.hinting = False
+    options.hinting = True
     options.name_IDs = []
     options.notdef_outline = True
     font = subset.load_font(path, options)

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   quindara::MainWindow window;
   window.show();
+  // Active, as a window on a desktop is: the focused button shows its focus.
+  QApplication::setActiveWindow(&window);
   while (!window.StartUpDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (!Save(window, dir.filePath("startup.png"))) return 1;
   const int64_t target = window.Sim().framesDrawn + kFramesOfGo;

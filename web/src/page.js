@@ -38,7 +38,9 @@ var QuindaraPage = (function () {
   let stopAtFrames = 0;
   const state = {
     framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
-    slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false
+    slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false,
+    // When the frames asked for by markFrame were drawn (performance.now()).
+    frameMs: {}
   };
 
   function Hex(rgb) { return '#' + (rgb | 0x1000000).toString(16).slice(1); }
@@ -85,8 +87,6 @@ var QuindaraPage = (function () {
       canvas: s.canvas, ctx: s.ctx, width: width, height: height, background: background,
       colour: null
     };
-    s.ctx.lineWidth = 1;
-    s.ctx.lineCap = 'square';
     surfaces[index] = surface;
     Clear(index);
     return surface;
@@ -321,13 +321,26 @@ var QuindaraPage = (function () {
     scaler.style.height = height * scale + 'px';
   }
 
+  // The controls were added in stacking order, which their z-index keeps; screen readers read
+  // them in the order of the page, which becomes that of reading: from the top, then the left.
+  function PutInReadingOrder(container) {
+    const children = Array.from(container.children).filter((el) => el.tagName !== 'CANVAS');
+    const at = (el) => [parseFloat(el.style.top) || 0, parseFloat(el.style.left) || 0];
+    children.sort((a, b) => at(a)[0] - at(b)[0] || at(a)[1] - at(b)[1]);
+    for (const el of children) container.appendChild(el);
+  }
+
   function ControlsBuilt(caption, width, height) {
-    document.title = caption;
+    PutInReadingOrder(windowElement);
+    for (const c of controls) if (c.client) PutInReadingOrder(c.client);
+    // A document's title collapses runs of spaces; no-break spaces keep them.
+    document.title = caption.replace(/ /g, '\u00a0');
     document.getElementById('titletext').textContent = caption;
     Place(windowElement, 0, 0, width, height);
     MarkOptionGroups();
     Fit();
     window.addEventListener('resize', Fit);
+    document.addEventListener('keydown', () => windowElement.classList.add('keyboard'));
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
     const activate = () => {
@@ -339,12 +352,16 @@ var QuindaraPage = (function () {
     activate();
   }
 
-  // Drawing. Lines fall on the pixels that the desktop window's one-pixel pen covers: the pixel
-  // floor(x) for a coordinate x, both ends included.
+  // Drawing. The desktop window draws with an aliased one-pixel pen: along a line it lights, in
+  // each column (or row, for a steep line) that the line crosses, the pixel that holds the
+  // line's point at the column's centre, both ends included; a point at x falls on pixel
+  // floor(x). The canvas would anti-alias a slanted line or a circle over two pixels, so the
+  // pixels are collected as runs of whole pixels and filled in one path, which the canvas fills
+  // exactly.
   function Pen(s, rgb) {
     if (s.colour === rgb) return;
     s.colour = rgb;
-    s.ctx.strokeStyle = s.ctx.fillStyle = Hex(rgb);
+    s.ctx.fillStyle = Hex(rgb);
   }
 
   function Clear(index) {
@@ -354,14 +371,42 @@ var QuindaraPage = (function () {
     s.ctx.fillRect(0, 0, s.width, s.height);
   }
 
+  // Adds the pixels of the segment to the current path, as runs along its major axis.
+  function AddSegment(ctx, x1, y1, x2, y2) {
+    const dx = x2 - x1, dy = y2 - y1;
+    const steep = Math.abs(dy) > Math.abs(dx);
+    // Along the major axis u, the minor axis v.
+    let u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
+    if (u1 > u2) {
+      [u1, u2] = [u2, u1];
+      [v1, v2] = [v2, v1];
+    }
+    const slope = u2 > u1 ? (v2 - v1) / (u2 - u1) : 0;
+    const first = Math.floor(u1), last = Math.floor(u2);
+    let runStart = first, runV = null;
+    for (let u = first; u <= last + 1; ++u) {
+      let v = null;
+      if (u <= last) {
+        const at = Math.min(Math.max(u + 0.5, u1), u2);
+        v = Math.floor(v1 + (at - u1) * slope);
+      }
+      if (v !== runV) {
+        if (runV !== null) {
+          if (steep) ctx.rect(runV, runStart, 1, u - runStart);
+          else ctx.rect(runStart, runV, u - runStart, 1);
+        }
+        runStart = u;
+        runV = v;
+      }
+    }
+  }
+
   function Line(index, x1, y1, x2, y2, rgb) {
     const s = surfaces[index];
     Pen(s, rgb);
-    const ctx = s.ctx;
-    ctx.beginPath();
-    ctx.moveTo(Math.floor(x1) + 0.5, Math.floor(y1) + 0.5);
-    ctx.lineTo(Math.floor(x2) + 0.5, Math.floor(y2) + 0.5);
-    ctx.stroke();
+    s.ctx.beginPath();
+    AddSegment(s.ctx, x1, y1, x2, y2);
+    s.ctx.fill();
   }
 
   function Rect(index, x1, y1, x2, y2, rgb, filled) {
@@ -369,29 +414,42 @@ var QuindaraPage = (function () {
     Pen(s, rgb);
     const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2));
     const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2));
+    const ctx = s.ctx;
     if (filled) {
-      s.ctx.fillRect(left, top, right - left + 1, bottom - top + 1);
-    } else {
-      s.ctx.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
+      ctx.fillRect(left, top, right - left + 1, bottom - top + 1);
+      return;
     }
+    ctx.beginPath();
+    ctx.rect(left, top, right - left + 1, 1);
+    ctx.rect(left, bottom, right - left + 1, 1);
+    ctx.rect(left, top, 1, bottom - top + 1);
+    ctx.rect(right, top, 1, bottom - top + 1);
+    ctx.fill();
   }
 
-  function Circle(index, cx, cy, radius, rgb) {
-    const s = surfaces[index];
-    Pen(s, rgb);
-    s.ctx.beginPath();
-    s.ctx.arc(cx, cy, radius, 0, 2 * Math.PI);
-    s.ctx.stroke();
-  }
-
-  // Counter-clockwise on the screen from start to end, through 0 when start is the larger.
+  // Counter-clockwise on the screen from start to end (a circle is the arc from 0 to a full
+  // turn), as chords of about two pixels, which lie within a hundredth of a pixel of the curve
+  // for the radii drawn here.
   function Arc(index, cx, cy, radius, start, end, rgb) {
     const s = surfaces[index];
     Pen(s, rgb);
-    s.ctx.beginPath();
-    s.ctx.arc(cx, cy, radius, -start, -end, true);
-    s.ctx.stroke();
+    let span = end - start;
+    if (span < 0) span += 2 * Math.PI;
+    const steps = Math.max(8, Math.ceil(span * radius / 2));
+    const ctx = s.ctx;
+    ctx.beginPath();
+    let px = cx + radius * Math.cos(start), py = cy - radius * Math.sin(start);
+    for (let i = 1; i <= steps; ++i) {
+      const a = start + span * i / steps;
+      const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
+      AddSegment(ctx, px, py, x, y);
+      px = x;
+      py = y;
+    }
+    ctx.fill();
   }
+
+  function Circle(index, cx, cy, radius, rgb) { Arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb); }
 
   // The event queue.
   function NextEvent(hold) {
@@ -416,6 +474,7 @@ var QuindaraPage = (function () {
   // The timer ticks while a frame loop waits; an idle window does not wake a hundred times a
   // second for nothing.
   function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
+    if (state.frameMs[framesDrawn] === null) state.frameMs[framesDrawn] = performance.now();
     state.framesDrawn = framesDrawn;
     state.running = running;
     state.loopDepth = loopDepth;
@@ -495,9 +554,10 @@ var QuindaraPage = (function () {
     sleep: Sleep,
     report: Report,
     closed: Closed,
-    // For the tests and the benchmark: the state the module last reported, and a Stop clicked
-    // in the wait of the given frame.
+    // For the tests and the benchmark: the state the module last reported, a Stop clicked in
+    // the wait of the given frame, and the time at which a frame is drawn.
     state: state,
-    stopAtFrame: function (frames) { stopAtFrames = frames; }
+    stopAtFrame: function (frames) { stopAtFrames = frames; },
+    markFrame: function (frames) { state.frameMs[frames] = null; }
   };
 })();

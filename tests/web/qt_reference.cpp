@@ -43,7 +43,7 @@ std::string StateJson(quindara::MainWindow& window) {
          ", \"AtmY\": " + Exact(s.AtmY) +
          ", \"Running\": " + std::string(s.Running ? "true" : "false") +
          ", \"LabM0\": " + caption(Control::LabM0) + ", \"Lb1\": " + caption(Control::Lb1) +
-         ", \"LabE\": " + caption(Control::LabE) + ", \"LabM2Visible\": " + shown(Control::LabM2) +
+         ", \"LabM2Visible\": " + shown(Control::LabM2) +
          ", \"btexitVisible\": " + shown(Control::btexit) + "}\n";
 }
 

@@ -41,6 +41,12 @@ mergeInto(LibraryManager.library, {
   quindara_arc: function (surface, cx, cy, radius, start, end, rgb) {
     QuindaraPage.arc(surface, cx, cy, radius, start, end, rgb);
   },
+  quindara_save_snapshot: function (surface, key) {
+    QuindaraPage.saveSnapshot(surface, UTF8ToString(key));
+  },
+  quindara_restore_snapshot: function (surface, key) {
+    return QuindaraPage.restoreSnapshot(surface, UTF8ToString(key)) ? 1 : 0;
+  },
   quindara_next_event: function (hold) { return QuindaraPage.nextEvent(!!hold); },
   quindara_wait_event: function (hold) {
     return Asyncify.handleSleep(function (wakeUp) { QuindaraPage.sleep(!!hold, wakeUp); });

@@ -85,11 +85,25 @@ var QuindaraPage = (function () {
     parent.appendChild(s.canvas);
     const surface = {
       canvas: s.canvas, ctx: s.ctx, width: width, height: height, background: background,
-      colour: null
+      colour: null,
+      // The pixels drawn on since the last clear, as a box; the boxes drawn since the picture
+      // was last saved or restored; the copies kept, and the one the picture last matched.
+      drawn: null, drawnOver: [], snapshots: new Map(), current: null
     };
     surfaces[index] = surface;
     Clear(index);
     return surface;
+  }
+
+  // The engine is drawn left of the diagram box, which lies above the rest of the window's
+  // canvas: the canvas ends where the box begins, and the browser has that much less to paint.
+  // (Right of it, above and below the box, the window shows its plain background.)
+  function FitWindowCanvas(width) {
+    const old = surfaces[0];
+    old.canvas.remove();
+    AddSurface(0, width, old.height, old.background, windowElement, 'Motore');
+    const canvas = surfaces[0].canvas;
+    windowElement.insertBefore(canvas, windowElement.firstChild);
   }
 
   // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them.
@@ -245,6 +259,7 @@ var QuindaraPage = (function () {
         Place(client, 0, 0, spec.width - 2, spec.height - 2);
         el.appendChild(client);
         const index = spec.name === 'Pct' ? 1 : 2;
+        if (index === 1 && spec.container < 0) FitWindowCanvas(spec.left);
         AddSurface(index, spec.width - 2, spec.height - 2,
           ColourOf(spec.backgroundRole, spec.background, kWindow), client,
           kAccessibleNames[spec.name] || spec.name);
@@ -296,7 +311,9 @@ var QuindaraPage = (function () {
     if (spec.tabIndex >= 0) el.tabIndex = spec.tabIndex + 1;
     if (kAccessibleNames[spec.name]) el.setAttribute('aria-label', kAccessibleNames[spec.name]);
     parent.appendChild(el);
-    controls[spec.index] = { el: el, client: client, text: text, kind: spec.kind };
+    controls[spec.index] = {
+      el: el, client: client, text: text, kind: spec.kind, left: spec.left, top: spec.top
+    };
   }
 
   // An option group is named by its frame's caption, and its arrows move the focus.
@@ -364,15 +381,90 @@ var QuindaraPage = (function () {
     s.ctx.fillStyle = Hex(rgb);
   }
 
+  // Notes the box of whole pixels [left, right) x [top, bottom) as drawn on.
+  function Drawn(s, left, top, right, bottom) {
+    left = Math.max(0, left);
+    top = Math.max(0, top);
+    right = Math.min(s.width, right);
+    bottom = Math.min(s.height, bottom);
+    if (left >= right || top >= bottom) return;
+    const box = [left, top, right, bottom];
+    s.drawn = s.drawn ? Union(s.drawn, box) : box;
+    if (s.current !== null) s.drawnOver.push(box);
+  }
+
+  function Union(a, b) {
+    return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+  }
+
+  function Area(b) { return (b[2] - b[0]) * (b[3] - b[1]); }
+
+  // Joins boxes whose union covers little more than the two did.
+  function MergeBoxes(boxes) {
+    const kept = [];
+    for (let box of boxes) {
+      for (let i = 0; i < kept.length;) {
+        const u = Union(kept[i], box);
+        if (Area(u) <= Area(kept[i]) + Area(box) + 64) {
+          box = u;
+          kept.splice(i, 1);
+          i = 0;
+        } else {
+          ++i;
+        }
+      }
+      kept.push(box);
+    }
+    return kept;
+  }
+
+  // Erases the whole picture; only what was drawn since the last clear needs erasing.
   function Clear(index) {
     const s = surfaces[index];
     s.colour = null;
     s.ctx.fillStyle = s.background;
-    s.ctx.fillRect(0, 0, s.width, s.height);
+    if (s.drawn === null && s.cleared) return;
+    const box = s.cleared ? s.drawn : [0, 0, s.width, s.height];
+    s.ctx.fillRect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    s.cleared = true;
+    s.drawn = null;
+    s.current = null;
+    s.drawnOver = [];
+  }
+
+  function SaveSnapshot(index, key) {
+    const s = surfaces[index];
+    let copy = s.snapshots.get(key);
+    if (!copy) {
+      copy = document.createElement('canvas');
+      copy.width = s.canvas.width;
+      copy.height = s.canvas.height;
+      s.snapshots.set(key, copy);
+    }
+    copy.getContext('2d').drawImage(s.canvas, 0, 0);
+    s.current = key;
+    s.drawnOver = [];
+  }
+
+  function RestoreSnapshot(index, key) {
+    const s = surfaces[index];
+    const copy = s.snapshots.get(key);
+    if (!copy) return false;
+    const ratio = s.canvas.width / s.width;
+    const boxes = s.current === key ? MergeBoxes(s.drawnOver) : [[0, 0, s.width, s.height]];
+    for (const b of boxes) {
+      const w = b[2] - b[0], h = b[3] - b[1];
+      s.ctx.drawImage(copy, b[0] * ratio, b[1] * ratio, w * ratio, h * ratio, b[0], b[1], w, h);
+    }
+    if (s.current !== key) s.drawn = [0, 0, s.width, s.height];
+    s.current = key;
+    s.drawnOver = [];
+    return true;
   }
 
   // Adds the pixels of the segment to the current path, as runs along its major axis.
-  function AddSegment(ctx, x1, y1, x2, y2) {
+  function AddSegment(s, x1, y1, x2, y2) {
+    const ctx = s.ctx;
     const dx = x2 - x1, dy = y2 - y1;
     const steep = Math.abs(dy) > Math.abs(dx);
     // Along the major axis u, the minor axis v.
@@ -383,6 +475,9 @@ var QuindaraPage = (function () {
     }
     const slope = u2 > u1 ? (v2 - v1) / (u2 - u1) : 0;
     const first = Math.floor(u1), last = Math.floor(u2);
+    const vLow = Math.floor(Math.min(v1, v2)), vHigh = Math.floor(Math.max(v1, v2)) + 1;
+    if (steep) Drawn(s, vLow, first, vHigh, last + 1);
+    else Drawn(s, first, vLow, last + 1, vHigh);
     let runStart = first, runV = null;
     for (let u = first; u <= last + 1; ++u) {
       let v = null;
@@ -405,7 +500,7 @@ var QuindaraPage = (function () {
     const s = surfaces[index];
     Pen(s, rgb);
     s.ctx.beginPath();
-    AddSegment(s.ctx, x1, y1, x2, y2);
+    AddSegment(s, x1, y1, x2, y2);
     s.ctx.fill();
   }
 
@@ -415,6 +510,7 @@ var QuindaraPage = (function () {
     const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2));
     const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2));
     const ctx = s.ctx;
+    Drawn(s, left, top, right + 1, bottom + 1);
     if (filled) {
       ctx.fillRect(left, top, right - left + 1, bottom - top + 1);
       return;
@@ -442,7 +538,7 @@ var QuindaraPage = (function () {
     for (let i = 1; i <= steps; ++i) {
       const a = start + span * i / steps;
       const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
-      AddSegment(ctx, px, py, x, y);
+      AddSegment(s, px, py, x, y);
       px = x;
       py = y;
     }
@@ -536,9 +632,17 @@ var QuindaraPage = (function () {
     setVisible: function (index, visible) {
       controls[index].el.style.display = visible ? '' : 'none';
     },
-    setPosition: function (index, left, top) { Place(controls[index].el, left, top); },
+    // The markers move every frame: a transform moves them without a new layout.
+    setPosition: function (index, left, top) {
+      const c = controls[index];
+      c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
+    },
     setGeometry: function (index, left, top, width, height) {
-      Place(controls[index].el, left, top, width, height);
+      const c = controls[index];
+      c.el.style.transform = '';
+      c.left = left;
+      c.top = top;
+      Place(c.el, left, top, width, height);
     },
     showSelected: function (index) {
       const el = controls[index].el;
@@ -546,6 +650,8 @@ var QuindaraPage = (function () {
         other.setAttribute('aria-checked', other === el ? 'true' : 'false');
     },
     clear: Clear,
+    saveSnapshot: SaveSnapshot,
+    restoreSnapshot: RestoreSnapshot,
     line: Line,
     rect: Rect,
     circle: Circle,

@@ -25,6 +25,9 @@ void quindara_line(int surface, float x1, float y1, float x2, float y2, int rgb)
 void quindara_rect(int surface, float x1, float y1, float x2, float y2, int rgb, int filled);
 void quindara_circle(int surface, float cx, float cy, float radius, int rgb);
 void quindara_arc(int surface, float cx, float cy, float radius, float start, float end, int rgb);
+// Copies of a canvas's picture kept by key: restoring returns 0 when there is no such copy.
+void quindara_save_snapshot(int surface, const char* key);
+int quindara_restore_snapshot(int surface, const char* key);
 
 // The event queue. Events are coded as: -1 none, 0 timer tick, 1 activation, 2 close request,
 // 100 + index a click on the control with that index.

@@ -46,4 +46,12 @@ void WebSurface::Arc(float cx, float cy, float radius, float startAngle, float e
   quindara_arc(index_, Px(cx), Px(cy), Px(std::fabs(radius)), startAngle, endAngle, Packed(colour));
 }
 
+bool WebSurface::RestoreSnapshot(const std::string& key) {
+  return !detached_ && quindara_restore_snapshot(index_, key.c_str()) != 0;
+}
+
+void WebSurface::SaveSnapshot(const std::string& key) {
+  if (!detached_) quindara_save_snapshot(index_, key.c_str());
+}
+
 }  // namespace quindara

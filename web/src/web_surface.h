@@ -19,6 +19,10 @@ class WebSurface final : public Surface {
   void Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) override;
   void Circle(float cx, float cy, float radius, Rgb colour) override;
   void Arc(float cx, float cy, float radius, float startAngle, float endAngle, Rgb colour) override;
+  // The engine's fixed parts are restored from a copy, and only where the last frame drew over
+  // them: the canvas changes, and the page repaints, only where the picture moves.
+  bool RestoreSnapshot(const std::string& key) override;
+  void SaveSnapshot(const std::string& key) override;
 
   // After the window has closed nothing reaches the canvas any more.
   void Detach() { detached_ = true; }

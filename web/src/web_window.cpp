@@ -114,7 +114,9 @@ void WebWindow::SetCaption(Control control, const std::string& text) {
   Shown& shown = Of(control);
   if (sim_.closed || shown.caption == text) return;
   shown.caption = text;
-  quindara_set_caption(static_cast<int>(control), text.c_str());
+  // The hidden indicators are written every frame: nothing of that need reach the page.
+  shown.captionPending = !shown.visible;
+  if (!shown.captionPending) quindara_set_caption(static_cast<int>(control), text.c_str());
 }
 
 void WebWindow::SetTextColour(Control control, Rgb colour) {
@@ -128,6 +130,10 @@ void WebWindow::SetVisible(Control control, bool visible) {
   Shown& shown = Of(control);
   if (sim_.closed || shown.visible == visible) return;
   shown.visible = visible;
+  if (visible && shown.captionPending) {
+    shown.captionPending = false;
+    quindara_set_caption(static_cast<int>(control), shown.caption.c_str());
+  }
   quindara_set_visible(static_cast<int>(control), visible ? 1 : 0);
 }
 

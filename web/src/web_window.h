@@ -39,6 +39,8 @@ class WebWindow final : public Window {
   // What the page last showed of each control: only changes reach the page.
   struct Shown {
     std::string caption;
+    // A hidden control's new caption reaches the page when it is shown.
+    bool captionPending = false;
     int colour = -1;
     bool visible = false;
     int left = 0, top = 0, width = 0, height = 0;

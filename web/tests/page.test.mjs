@@ -186,9 +186,10 @@ describe('running', () => {
           assert.equal(s[field], reference[value], field);
         assert.equal(await page.$eval('[id="LabM(0)"]', (e) => e.textContent), reference.LabM0);
         assert.equal(await page.$eval('#Lb1', (e) => e.textContent), reference.Lb1);
-        assert.equal(await page.$eval('#LabE', (e) => e.textContent), reference.LabE);
         assert.equal(await page.$eval('#btexit', (e) => e.checkVisibility()),
           reference.btexitVisible);
+        assert.equal(await page.$eval('[id="LabM(2)"]', (e) => e.checkVisibility()),
+          reference.LabM2Visible);
         await page.mouse.move(5, 600);
         await Sleep(50);
         ExpectClose(Compare(ReadPng(await WindowPicture(page)),

@@ -77,21 +77,28 @@ var QuindaraPage = (function () {
     return { canvas: canvas, ctx: ctx };
   }
 
+  // A surface keeps its picture in a buffer of the canvas's device pixels, as the desktop
+  // window keeps it in an image: the primitives set pixels there, and what changed is put on
+  // the canvas once, when the frame is complete and the event pump is about to wait.
   function AddSurface(index, width, height, background, parent, label) {
     const s = SharpCanvas(width, height, true);
     s.canvas.className = 'surface';
     s.canvas.setAttribute('role', 'img');
     s.canvas.setAttribute('aria-label', label);
     parent.appendChild(s.canvas);
+    const image = s.ctx.createImageData(s.canvas.width, s.canvas.height);
     const surface = {
-      canvas: s.canvas, ctx: s.ctx, width: width, height: height, background: background,
-      colour: null,
+      canvas: s.canvas, ctx: s.ctx, width: width, height: height,
+      ratio: s.canvas.width / width, image: image, pixels: new Uint32Array(image.data.buffer),
+      backgroundCss: background, background: Pixel(parseInt(background.slice(1), 16)), colour: 0,
       // The pixels drawn on since the last clear, as a box; the boxes drawn since the picture
-      // was last saved or restored; the copies kept, and the one the picture last matched.
-      drawn: null, drawnOver: [], snapshots: new Map(), current: null
+      // was last saved or restored; the copies kept, and the one the picture last matched; the
+      // boxes not yet put on the canvas. Boxes are [left, top, right, bottom) in logical pixels.
+      drawn: null, cleared: false, drawnOver: [], snapshots: new Map(), current: null, dirty: []
     };
     surfaces[index] = surface;
     Clear(index);
+    Flush(surface);
     return surface;
   }
 
@@ -101,7 +108,7 @@ var QuindaraPage = (function () {
   function FitWindowCanvas(width) {
     const old = surfaces[0];
     old.canvas.remove();
-    AddSurface(0, width, old.height, old.background, windowElement, 'Motore');
+    AddSurface(0, width, old.height, old.backgroundCss, windowElement, 'Motore');
     const canvas = surfaces[0].canvas;
     windowElement.insertBefore(canvas, windowElement.firstChild);
   }
@@ -372,26 +379,14 @@ var QuindaraPage = (function () {
   // Drawing. The desktop window draws with an aliased one-pixel pen: along a line it lights, in
   // each column (or row, for a steep line) that the line crosses, the pixel that holds the
   // line's point at the column's centre, both ends included; a point at x falls on pixel
-  // floor(x). The canvas would anti-alias a slanted line or a circle over two pixels, so the
-  // pixels are collected as runs of whole pixels and filled in one path, which the canvas fills
-  // exactly.
-  function Pen(s, rgb) {
-    if (s.colour === rgb) return;
-    s.colour = rgb;
-    s.ctx.fillStyle = Hex(rgb);
+  // floor(x). The same pixels are set here, whole, in the surface's colour.
+
+  // An RGB colour as a pixel of the buffer (bytes R, G, B, A in memory).
+  function Pixel(rgb) {
+    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff)) >>> 0;
   }
 
-  // Notes the box of whole pixels [left, right) x [top, bottom) as drawn on.
-  function Drawn(s, left, top, right, bottom) {
-    left = Math.max(0, left);
-    top = Math.max(0, top);
-    right = Math.min(s.width, right);
-    bottom = Math.min(s.height, bottom);
-    if (left >= right || top >= bottom) return;
-    const box = [left, top, right, bottom];
-    s.drawn = s.drawn ? Union(s.drawn, box) : box;
-    if (s.current !== null) s.drawnOver.push(box);
-  }
+  function Pen(s, rgb) { s.colour = Pixel(rgb); }
 
   function Union(a, b) {
     return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
@@ -418,30 +413,48 @@ var QuindaraPage = (function () {
     return kept;
   }
 
+  // The box within the surface, or null when nothing of it is.
+  function Clip(s, left, top, right, bottom) {
+    left = Math.max(0, left);
+    top = Math.max(0, top);
+    right = Math.min(s.width, right);
+    bottom = Math.min(s.height, bottom);
+    return left < right && top < bottom ? [left, top, right, bottom] : null;
+  }
+
+  // The device pixels of a box of logical pixels: [start, end) of columns and rows.
+  function Device(s, box) {
+    const r = s.ratio;
+    return [Math.round(box[0] * r), Math.round(box[1] * r), Math.round(box[2] * r),
+      Math.round(box[3] * r)];
+  }
+
+  // Sets the pixels of the box [left, right) x [top, bottom) to a colour.
+  function Fill(s, left, top, right, bottom, pixel) {
+    const box = Clip(s, left, top, right, bottom);
+    if (box === null) return;
+    s.drawn = s.drawn ? Union(s.drawn, box) : box;
+    if (s.current !== null) s.drawnOver.push(box);
+    s.dirty.push(box);
+    const [x0, y0, x1, y1] = Device(s, box);
+    const w = s.canvas.width;
+    for (let y = y0; y < y1; ++y) s.pixels.fill(pixel, y * w + x0, y * w + x1);
+  }
+
   // Erases the whole picture; only what was drawn since the last clear needs erasing.
   function Clear(index) {
     const s = surfaces[index];
-    s.colour = null;
-    s.ctx.fillStyle = s.background;
-    if (s.drawn === null && s.cleared) return;
     const box = s.cleared ? s.drawn : [0, 0, s.width, s.height];
-    s.ctx.fillRect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
     s.cleared = true;
-    s.drawn = null;
     s.current = null;
     s.drawnOver = [];
+    if (box !== null) Fill(s, box[0], box[1], box[2], box[3], s.background);
+    s.drawn = null;
   }
 
   function SaveSnapshot(index, key) {
     const s = surfaces[index];
-    let copy = s.snapshots.get(key);
-    if (!copy) {
-      copy = document.createElement('canvas');
-      copy.width = s.canvas.width;
-      copy.height = s.canvas.height;
-      s.snapshots.set(key, copy);
-    }
-    copy.getContext('2d').drawImage(s.canvas, 0, 0);
+    s.snapshots.set(key, s.pixels.slice());
     s.current = key;
     s.drawnOver = [];
   }
@@ -450,11 +463,12 @@ var QuindaraPage = (function () {
     const s = surfaces[index];
     const copy = s.snapshots.get(key);
     if (!copy) return false;
-    const ratio = s.canvas.width / s.width;
     const boxes = s.current === key ? MergeBoxes(s.drawnOver) : [[0, 0, s.width, s.height]];
-    for (const b of boxes) {
-      const w = b[2] - b[0], h = b[3] - b[1];
-      s.ctx.drawImage(copy, b[0] * ratio, b[1] * ratio, w * ratio, h * ratio, b[0], b[1], w, h);
+    const w = s.canvas.width;
+    for (const box of boxes) {
+      const [x0, y0, x1, y1] = Device(s, box);
+      for (let y = y0; y < y1; ++y) s.pixels.set(copy.subarray(y * w + x0, y * w + x1), y * w + x0);
+      s.dirty.push(box);
     }
     if (s.current !== key) s.drawn = [0, 0, s.width, s.height];
     s.current = key;
@@ -462,9 +476,22 @@ var QuindaraPage = (function () {
     return true;
   }
 
-  // Adds the pixels of the segment to the current path, as runs along its major axis.
-  function AddSegment(s, x1, y1, x2, y2) {
-    const ctx = s.ctx;
+  // Puts what changed on the canvas.
+  function Flush(s) {
+    if (s.dirty.length === 0) return;
+    for (const box of MergeBoxes(s.dirty)) {
+      const [x0, y0, x1, y1] = Device(s, box);
+      s.ctx.putImageData(s.image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    }
+    s.dirty = [];
+  }
+
+  function FlushAll() {
+    for (const s of surfaces) if (s) Flush(s);
+  }
+
+  // Sets the pixels of the segment, as runs along its major axis.
+  function Segment(s, x1, y1, x2, y2) {
     const dx = x2 - x1, dy = y2 - y1;
     const steep = Math.abs(dy) > Math.abs(dx);
     // Along the major axis u, the minor axis v.
@@ -475,9 +502,6 @@ var QuindaraPage = (function () {
     }
     const slope = u2 > u1 ? (v2 - v1) / (u2 - u1) : 0;
     const first = Math.floor(u1), last = Math.floor(u2);
-    const vLow = Math.floor(Math.min(v1, v2)), vHigh = Math.floor(Math.max(v1, v2)) + 1;
-    if (steep) Drawn(s, vLow, first, vHigh, last + 1);
-    else Drawn(s, first, vLow, last + 1, vHigh);
     let runStart = first, runV = null;
     for (let u = first; u <= last + 1; ++u) {
       let v = null;
@@ -487,8 +511,8 @@ var QuindaraPage = (function () {
       }
       if (v !== runV) {
         if (runV !== null) {
-          if (steep) ctx.rect(runV, runStart, 1, u - runStart);
-          else ctx.rect(runStart, runV, u - runStart, 1);
+          if (steep) Fill(s, runV, runStart, runV + 1, u, s.colour);
+          else Fill(s, runStart, runV, u, runV + 1, s.colour);
         }
         runStart = u;
         runV = v;
@@ -499,28 +523,22 @@ var QuindaraPage = (function () {
   function Line(index, x1, y1, x2, y2, rgb) {
     const s = surfaces[index];
     Pen(s, rgb);
-    s.ctx.beginPath();
-    AddSegment(s, x1, y1, x2, y2);
-    s.ctx.fill();
+    Segment(s, x1, y1, x2, y2);
   }
 
   function Rect(index, x1, y1, x2, y2, rgb, filled) {
     const s = surfaces[index];
     Pen(s, rgb);
-    const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2));
-    const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2));
-    const ctx = s.ctx;
-    Drawn(s, left, top, right + 1, bottom + 1);
+    const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2)) + 1;
+    const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2)) + 1;
     if (filled) {
-      ctx.fillRect(left, top, right - left + 1, bottom - top + 1);
+      Fill(s, left, top, right, bottom, s.colour);
       return;
     }
-    ctx.beginPath();
-    ctx.rect(left, top, right - left + 1, 1);
-    ctx.rect(left, bottom, right - left + 1, 1);
-    ctx.rect(left, top, 1, bottom - top + 1);
-    ctx.rect(right, top, 1, bottom - top + 1);
-    ctx.fill();
+    Fill(s, left, top, right, top + 1, s.colour);
+    Fill(s, left, bottom - 1, right, bottom, s.colour);
+    Fill(s, left, top, left + 1, bottom, s.colour);
+    Fill(s, right - 1, top, right, bottom, s.colour);
   }
 
   // Counter-clockwise on the screen from start to end (a circle is the arc from 0 to a full
@@ -532,17 +550,14 @@ var QuindaraPage = (function () {
     let span = end - start;
     if (span < 0) span += 2 * Math.PI;
     const steps = Math.max(8, Math.ceil(span * radius / 2));
-    const ctx = s.ctx;
-    ctx.beginPath();
     let px = cx + radius * Math.cos(start), py = cy - radius * Math.sin(start);
     for (let i = 1; i <= steps; ++i) {
       const a = start + span * i / steps;
       const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
-      AddSegment(s, px, py, x, y);
+      Segment(s, px, py, x, y);
       px = x;
       py = y;
     }
-    ctx.fill();
   }
 
   function Circle(index, cx, cy, radius, rgb) { Arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb); }
@@ -570,6 +585,7 @@ var QuindaraPage = (function () {
   // The timer ticks while a frame loop waits; an idle window does not wake a hundred times a
   // second for nothing.
   function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
+    FlushAll();
     if (state.frameMs[framesDrawn] === null) state.frameMs[framesDrawn] = performance.now();
     state.framesDrawn = framesDrawn;
     state.running = running;

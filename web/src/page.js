@@ -363,7 +363,18 @@ var QuindaraPage = (function () {
     Place(windowElement, 0, 0, width, height);
     MarkOptionGroups();
     Fit();
-    window.addEventListener('resize', Fit);
+    const resized = () => {
+      for (const s of surfaces) Rescale(s);
+      Fit();
+    };
+    window.addEventListener('resize', resized);
+    // A change of the pixel ratio alone need not resize the viewport.
+    const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => {
+        resized();
+        watchRatio();
+      }, { once: true });
+    watchRatio();
     document.addEventListener('keydown', () => windowElement.classList.add('keyboard'));
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
@@ -484,6 +495,38 @@ var QuindaraPage = (function () {
       s.ctx.putImageData(s.image, 0, 0, x0, y0, x1 - x0, y1 - y0);
     }
     s.dirty = [];
+  }
+
+  // The browser's zoom changes the device pixel ratio. The pictures are made of whole logical
+  // pixels, so each is copied exactly to a buffer at the new ratio and stays sharp.
+  function Rescale(s) {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
+    const oldW = s.canvas.width, oldH = s.canvas.height;
+    if (w === oldW && h === oldH) return;
+    // For each new column and row, the old one of the same logical pixel.
+    const map = (count, newRatio, oldRatio, oldCount) => Array.from({ length: count }, (_, i) =>
+      Math.min(oldCount - 1, Math.round(Math.floor((i + 0.5) / newRatio) * oldRatio)));
+    const cols = map(w, w / s.width, oldW / s.width, oldW);
+    const rows = map(h, h / s.height, oldH / s.height, oldH);
+    const resample = (old) => {
+      const out = new Uint32Array(w * h);
+      for (let y = 0; y < h; ++y) {
+        const from = rows[y] * oldW;
+        for (let x = 0; x < w; ++x) out[y * w + x] = old[from + cols[x]];
+      }
+      return out;
+    };
+    const pixels = resample(s.pixels);
+    for (const [key, copy] of s.snapshots) s.snapshots.set(key, resample(copy));
+    s.canvas.width = w;
+    s.canvas.height = h;
+    s.ratio = w / s.width;
+    s.image = s.ctx.createImageData(w, h);
+    s.pixels = new Uint32Array(s.image.data.buffer);
+    s.pixels.set(pixels);
+    s.dirty = [[0, 0, s.width, s.height]];
+    Flush(s);
   }
 
   function FlushAll() {

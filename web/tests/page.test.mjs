@@ -340,3 +340,62 @@ describe('closing', () => {
     });
   });
 });
+
+describe('other screens', () => {
+  // The engine's area holds nothing but the drawing.
+  const kEngine = { x: 20, y: 100, width: 460, height: 360 };
+
+  // Whether the picture at twice the pixels is the picture at one, each pixel doubled.
+  function SameDoubled(single, double) {
+    let off = 0;
+    for (let y = kEngine.y; y < kEngine.y + kEngine.height; ++y) {
+      for (let x = kEngine.x; x < kEngine.x + kEngine.width; ++x) {
+        const a = (y * single.width + x) * 4;
+        for (const [dx, dy] of [[0, 0], [1, 1]]) {
+          const b = ((2 * y + dy) * double.width + 2 * x + dx) * 4;
+          if (single.data[a] !== double.data[b] || single.data[a + 1] !== double.data[b + 1] ||
+            single.data[a + 2] !== double.data[b + 2]) ++off;
+        }
+      }
+    }
+    return off;
+  }
+
+  it('draws with the device pixels of a high-density screen and of a zoom', async () => {
+    const single = await (async () => {
+      const { page } = await OpenPage(browser);
+      const shot = ReadPng(await WindowPicture(page));
+      await page.close();
+      return shot;
+    })();
+    await WithPage(async (page) => {
+      assert.equal(await page.$eval('#Pct canvas', (c) => c.width), 2 * 647);
+      assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
+        'the engine at twice the pixels is not the same picture');
+    }, { scale: 2 });
+    // Loaded at one, then zoomed to two: a zoom changes the ratio and the viewport's size.
+    await WithPage(async (page) => {
+      await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 2 });
+      await page.waitForFunction(() => document.querySelector('#Pct canvas').width === 2 * 647);
+      assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
+        'the engine after the zoom is not the same picture');
+    });
+  });
+
+  it('shrinks the whole window to fit a smaller screen, keeping its proportions', async () => {
+    await WithPage(async (page) => {
+      const box = await page.$eval('#quindara', (e) => {
+        const r = e.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+          height: r.height, full: [e.offsetWidth, e.offsetHeight] };
+      });
+      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= 800.5 && box.bottom <= 450.5,
+        `the window lies at ${JSON.stringify(box)}`);
+      assert.ok(Math.abs(box.width / box.height - box.full[0] / box.full[1]) < 0.01);
+      assert.ok(box.width >= 799 || box.height >= 449, 'the window does not use the screen');
+      // It still works there: a click on Go, at its place on the smaller window, starts it.
+      await ClickControl(page, 'BtGo');
+      await ExpectRunning(page, 'Go on the smaller window');
+    }, { width: 800, height: 450 });
+  });
+});

@@ -33,7 +33,9 @@ var QuindaraPage = (function () {
   const queue = [];
   let windowElement = null;
   let waiter = null;
-  let interval = null;
+  // The timer: its pending timeout, and when its next tick falls due.
+  let timer = null;
+  let nextTickMs = 0;
   let isClosed = false;
   let stopAtFrames = 0;
   const state = {
@@ -620,9 +622,26 @@ var QuindaraPage = (function () {
 
   function Sleep(hold, wakeUp) { waiter = { hold: hold, wakeUp: wakeUp }; }
 
+  // Each tick is timed from when the last one fell due, not from when it came, so that late
+  // timeouts do not add up: a hundred ticks a second in every browser (a plain interval gives
+  // that in Chromium, 96 in Firefox). After a long stall (a hidden page's timers come once a
+  // second) the ticks go on from now, without catching up.
   function OnTick() {
     ++state.ticks;
+    const now = performance.now();
+    nextTickMs = Math.max(nextTickMs + kTickMs, now - kTickMs);
+    timer = setTimeout(OnTick, Math.max(0, nextTickMs - now));
     if (queue.indexOf(kTick) < 0) Push(kTick);
+  }
+
+  function StartTimer() {
+    nextTickMs = performance.now() + kTickMs;
+    timer = setTimeout(OnTick, kTickMs);
+  }
+
+  function StopTimer() {
+    clearTimeout(timer);
+    timer = null;
   }
 
   // The timer ticks while a frame loop waits; an idle window does not wake a hundred times a
@@ -638,11 +657,10 @@ var QuindaraPage = (function () {
     state.dispX = dispX;
     state.slideX = slideX;
     state.atmY = atmY;
-    if (loopDepth > 0 && interval === null) {
-      interval = setInterval(OnTick, kTickMs);
-    } else if (loopDepth === 0 && interval !== null) {
-      clearInterval(interval);
-      interval = null;
+    if (loopDepth > 0 && timer === null) {
+      StartTimer();
+    } else if (loopDepth === 0 && timer !== null) {
+      StopTimer();
     }
     if (!state.startUpDone && framesDrawn > 0 && loopDepth === 0) {
       state.startUpDone = true;
@@ -655,8 +673,7 @@ var QuindaraPage = (function () {
     isClosed = true;
     state.closed = true;
     state.running = false;
-    if (interval !== null) clearInterval(interval);
-    interval = null;
+    if (timer !== null) StopTimer();
     queue.length = 0;
     document.getElementById('quindara').style.display = 'none';
     const note = document.getElementById('closed');

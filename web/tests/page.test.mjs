@@ -399,3 +399,33 @@ describe('other screens', () => {
     }, { width: 800, height: 450 });
   });
 });
+
+describe('a hidden page', () => {
+  it('slows down while hidden and goes on at full pace, without catching up, when shown',
+    async () => {
+      // The browser's own throttling of hidden pages, which puppeteer switches off by default.
+      const throttled = await Launch({ throttled: true });
+      try {
+        const { page, errors } = await OpenPage(throttled);
+        await ClickControl(page, 'BtGo');
+        await Sleep(300);
+        const other = await throttled.newPage();
+        await other.bringToFront();
+        await Sleep(300);
+        assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+        const hiddenFrom = (await State(page)).framesDrawn;
+        await Sleep(3000);
+        const shownFrom = (await State(page)).framesDrawn;
+        assert.ok(shownFrom - hiddenFrom <= 15, `${shownFrom - hiddenFrom} frames in 3 s hidden`);
+        await page.bringToFront();
+        await Sleep(1000);
+        const s = await State(page);
+        assert.ok(s.running);
+        const frames = s.framesDrawn - shownFrom;
+        assert.ok(frames >= 85 && frames <= 112, `${frames} frames in the first second shown`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await throttled.close();
+      }
+    });
+});

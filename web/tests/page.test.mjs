@@ -240,6 +240,33 @@ describe('running', () => {
     });
   });
 
+  it('holds clicks back during a single frame and handles them after it', async () => {
+    // Clicks that arrive together, within the single frame of the first one.
+    const cases = [
+      { clicks: ['BtClear', 'BtGo'], running: true, frames: null },
+      { clicks: ['BtClear', 'BtClear'], running: false, frames: 2 },
+      { clicks: ['BtClear', 'BtPp', 'BtPm'], running: false, frames: 3 }
+    ];
+    for (const c of cases) {
+      await WithPage(async (page) => {
+        const before = await State(page);
+        await page.evaluate((names) => {
+          for (const n of names) document.getElementById(n).click();
+        }, c.clicks);
+        await Sleep(400);
+        const after = await State(page);
+        assert.equal(after.running, c.running, c.clicks.join(', '));
+        if (c.frames !== null)
+          assert.equal(after.framesDrawn - before.framesDrawn, c.frames, c.clicks.join(', '));
+        else assert.ok(after.framesDrawn - before.framesDrawn > 20, c.clicks.join(', '));
+        if (c.running) {
+          await ClickControl(page, 'BtStop');
+          await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 1000 });
+        }
+      });
+    }
+  });
+
   it('stays running and responsive through a storm of 300 clicks', async () => {
     await WithPage(async (page) => {
       await ClickControl(page, 'BtGo');

@@ -1,7 +1,7 @@
 // The browser build's figures, each the median of several runs with min and max: simulation
 // frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
-// against a floor page that changes one text every 10 ms (in alternating runs), the size of the
-// page, and the time from opening it to its first complete picture.
+// against a floor page that changes one text every 10 ms (in alternating runs) and while
+// stopped, the size of the page, and the time from opening it to its first complete picture.
 //   node bench.mjs [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -95,6 +95,18 @@ async function RunFloor(floorUrl) {
   }
 }
 
+// 5 s stopped after start-up: nothing wakes the page.
+async function RunIdle() {
+  const browser = await Launch();
+  try {
+    await OpenPage(browser);
+    await Sleep(500);
+    return await MeasureCpu(browser, () => Sleep(5000));
+  } finally {
+    await browser.close();
+  }
+}
+
 async function FirstPicture() {
   const browser = await Launch();
   try {
@@ -130,6 +142,8 @@ for (let i = 0; i < kRuns; ++i) {
   ours.push(await RunOurs());
   floor.push(await RunFloor(pathToFileURL(floorFile).href));
 }
+const idle = [];
+for (let i = 0; i < kRuns; ++i) idle.push(await RunIdle());
 const firstPictures = [];
 for (let i = 0; i < 5; ++i) firstPictures.push(await FirstPicture());
 fs.rmSync(path.dirname(floorFile), { recursive: true });
@@ -143,6 +157,7 @@ Row('revolution period (300 frames)', ours.map((r) => r.period), 's', 3);
 Row('CPU of the browser while animating', ours.map((r) => r.cpu), '%', 1);
 Row('CPU of the browser, floor page', floor.map((r) => r.cpu), '%', 1);
 Row('CPU ratio ours / floor page', ours.map((r, i) => r.cpu / floor[i].cpu), '', 2);
+Row('CPU of the browser, stopped', idle, '%', 1);
 Row('page size', [html.length / 1000], 'KB', 1);
 Row('page size gzipped', [zlib.gzipSync(html, { level: 9 }).length / 1000], 'KB', 1);
 Row('opening to the first complete picture', firstPictures, 'ms', 1);

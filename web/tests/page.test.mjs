@@ -4,8 +4,10 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
+import { pathToFileURL } from 'node:url';
+
 import {
-  kReference, Launch, OpenPage, ReadReferenceState, Sleep, State, WaitFor, WindowPicture
+  kPage, kReference, Launch, OpenPage, ReadReferenceState, Sleep, State, WaitFor, WindowPicture
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -455,4 +457,26 @@ describe('a hidden page', () => {
         await throttled.close();
       }
     });
+});
+
+describe('a page opened in the background', () => {
+  it('runs start-up when it is first shown', async () => {
+    const page = await browser.newPage();
+    const front = await browser.newPage();
+    try {
+      await front.bringToFront();
+      await page.goto(pathToFileURL(kPage).href);
+      await page.waitForFunction(() => typeof QuindaraPage === 'object' &&
+        document.getElementById('BtGo') !== null);
+      await Sleep(500);
+      assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+      assert.equal((await State(page)).framesDrawn, 0, 'start-up ran in a hidden page');
+      await page.bringToFront();
+      await page.waitForFunction(() => QuindaraPage.state.startUpDone, { timeout: 5000 });
+      assert.equal((await State(page)).framesDrawn, ReadReferenceState().framesDrawn - 300);
+    } finally {
+      await front.close();
+      await page.close();
+    }
+  });
 });

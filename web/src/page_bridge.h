@@ -29,8 +29,9 @@ void quindara_arc(int surface, float cx, float cy, float radius, float start, fl
 void quindara_save_snapshot(int surface, const char* key);
 int quindara_restore_snapshot(int surface, const char* key);
 
-// The event queue. Events are coded as: -1 none, 0 timer tick, 1 activation, 2 close request,
-// 100 + index a click on the control with that index.
+// The event queue. Events are coded as: -1 none, 0 timer tick, 1 activation, 100 + index a
+// click on the control with that index. (A page has no close request that could be refused:
+// closing the tab during a run asks the user instead, see page.js.)
 int quindara_next_event(int holdUserInput);
 // Sleeps (Asyncify) until an event that may pass has been queued.
 void quindara_wait_event(int holdUserInput);

@@ -13,7 +13,6 @@ namespace {
 constexpr int kNoEvent = -1;
 constexpr int kTick = 0;
 constexpr int kActivation = 1;
-constexpr int kCloseRequest = 2;
 constexpr int kFirstClick = 100;
 
 int Px(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
@@ -87,9 +86,6 @@ void WebWindow::Dispatch(int event) {
       break;
     case kActivation:
       WindowActivated(sim_);
-      break;
-    case kCloseRequest:
-      RequestClose();
       break;
     default:
       if (event >= kFirstClick && event < kFirstClick + static_cast<int>(kControlCount))

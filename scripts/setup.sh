@@ -21,9 +21,17 @@ as_root() {
   prefix=(sudo)
 }
 
+# The browser build: emscripten, GoogleTest's sources for the core tests under Node; the page
+# (its fonts subset by fontTools) and the browser its tests run in.
+WEB_PACKAGES=(emscripten googletest nodejs)
+PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium)
+
+# install_missing_packages [PACKAGE...]: the desktop build's packages, or the ones named.
 install_missing_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${PACKAGES[@]}")
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -60,4 +68,30 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# configure_and_build_web DIR [cmake options...]: the browser build from web/. Debian's
+# emscripten keeps its prebuilt cache where it is (no EM_CACHE) and finds its JavaScript
+# optimiser's parser among Debian's Node modules; its emcmake names a Node emulator with a flag
+# that Node 20 refuses, hence the plain one.
+configure_and_build_web() {
+  local dir="$1"
+  shift
+  export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+  if [ ! -f "$dir/build.ninja" ]; then
+    mkdir -p "$dir"
+    emcmake cmake -S "$ROOT/web" -B "$dir" -G Ninja -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
+      "$@" >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log" >&2; return 1; }
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The browser tests' Node packages, as package-lock.json has them (puppeteer-core drives the
+# system's Chromium: it downloads no browser of its own).
+install_browser_test_packages() {
+  local dir="$ROOT/web/tests"
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+    [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
 }

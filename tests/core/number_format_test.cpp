@@ -60,6 +60,10 @@ TEST(FormatGeneral, ReadsNegativeZeroAsZero) {
 }
 
 TEST(FormatGeneral, UsesAPointWhateverTheLocale) {
+#if defined(__EMSCRIPTEN__)
+  // Its C library accepts every locale name and stays in "C": nothing would be proved.
+  GTEST_SKIP() << "emscripten's C library does not switch locales";
+#endif
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
   bool switched = false;
   for (const char* name : {"it_IT.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})

@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Makes the page's shell for emscripten: the template with its style sheet, its script and the
+two faces of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs.
+
+    make_page.py SHELL CSS JS REGULAR.ttf BOLD.ttf OUTPUT
+"""
+import base64
+import io
+import sys
+
+from fontTools import subset
+
+# Latin-1 and the few signs beyond it that the texts use (the report's minus sign among them).
+CHARACTERS = ''.join(chr(c) for c in range(0x20, 0x7F)) + ''.join(
+    chr(c) for c in range(0xA0, 0x100)) + '\u2212\u2013\u2014\u2018\u2019\u201c\u201d\u2026\u20ac'
+
+
+def subset_woff2(path):
+    options = subset.Options()
+    options.flavor = 'woff2'
+    options.layout_features = ['kern']
+    options.hinting = True
+    options.name_IDs = []
+    options.notdef_outline = True
+    font = subset.load_font(path, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=CHARACTERS)
+    subsetter.subset(font)
+    out = io.BytesIO()
+    subset.save_font(font, out, options)
+    return base64.b64encode(out.getvalue()).decode('ascii')
+
+
+def main(shell, css, js, regular, bold, output):
+    with open(css, encoding='utf-8') as f:
+        style = f.read()
+    style = style.replace('@FONT_REGULAR@', subset_woff2(regular))
+    style = style.replace('@FONT_BOLD@', subset_woff2(bold))
+    with open(js, encoding='utf-8') as f:
+        script = f.read()
+    with open(shell, encoding='utf-8') as f:
+        page = f.read()
+    page = page.replace('@PAGE_CSS@', style).replace('@PAGE_JS@', script)
+    with open(output, 'w', encoding='utf-8') as f:
+        f.write(page)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 7:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

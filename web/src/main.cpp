@@ -1,0 +1,10 @@
+// The program in the browser: one window, whose event loop runs inside the module and sleeps
+// between the page's events.
+#include "web/src/web_window.h"
+
+int main() {
+  quindara::WebWindow window;
+  window.Build();
+  window.Run();
+  return 0;
+}

@@ -1,0 +1,745 @@
+// The page side of the browser window: the controls as HTML elements, the canvases the core
+// draws on, and the queue of events that the module's event pump takes them from. Nothing here
+// calls into the module: every event is queued, and the pump, sleeping until one arrives, is
+// woken to take it (a call into a module that sleeps would hang it for good).
+'use strict';
+
+var QuindaraPage = (function () {
+  // The kinds of the control table, in its order.
+  const Kind = {
+    Frame: 0, FlatFrame: 1, Option: 2, Button: 3, PictureButton: 4, TextBox: 5, PictureBox: 6,
+    Label: 7, SunkenLabel: 8, FlatLabel: 9, CircleShape: 10, RectangleShape: 11, Picture: 12
+  };
+  const Role = { Default: 0, Window: 1, WindowText: 2, ButtonFace: 3, Fixed: 4 };
+  // The system colours, as the desktop window's style has them.
+  const kWindow = '#ffffff';
+  const kWindowText = '#000000';
+  const kButtonFace = '#efefef';
+  const kTickMs = 10;
+  const kTick = 0;
+  const kActivation = 1;
+  const kFirstClick = 100;
+  // What a picture-only control is called by screen readers.
+  const kAccessibleNames = {
+    BtPp: 'Alza la linea della pressione atmosferica',
+    BtPm: 'Abbassa la linea della pressione atmosferica',
+    Image1: 'Sole',
+    Pct: 'Diagramma pressione-volume',
+    Frame1: 'Meccanismo'
+  };
+
+  const controls = [];
+  const surfaces = [];
+  const queue = [];
+  let windowElement = null;
+  let waiter = null;
+  // The timer: its pending timeout, and when its next tick falls due.
+  let timer = null;
+  let nextTickMs = 0;
+  let isClosed = false;
+  let stopAtFrames = 0;
+  const state = {
+    framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
+    slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false,
+    // When the frames asked for by markFrame were drawn (performance.now()).
+    frameMs: {}
+  };
+
+  function Hex(rgb) { return '#' + (rgb | 0x1000000).toString(16).slice(1); }
+
+  function ColourOf(role, rgb, fallback) {
+    switch (role) {
+      case Role.Window: return kWindow;
+      case Role.WindowText: return kWindowText;
+      case Role.ButtonFace: return kButtonFace;
+      case Role.Fixed: return Hex(rgb);
+      default: return fallback;
+    }
+  }
+
+  function Place(el, left, top, width, height) {
+    el.style.left = left + 'px';
+    el.style.top = top + 'px';
+    if (width !== undefined) {
+      el.style.width = width + 'px';
+      el.style.height = height + 'px';
+    }
+  }
+
+  // A canvas of the given logical size whose pixels are the device's; the surfaces are opaque.
+  function SharpCanvas(width, height, opaque) {
+    const canvas = document.createElement('canvas');
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    const ctx = canvas.getContext('2d', { alpha: !opaque });
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    return { canvas: canvas, ctx: ctx };
+  }
+
+  // A surface keeps its picture in a buffer of the canvas's device pixels, as the desktop
+  // window keeps it in an image: the primitives set pixels there, and what changed is put on
+  // the canvas once, when the frame is complete and the event pump is about to wait.
+  function AddSurface(index, width, height, background, parent, label) {
+    const s = SharpCanvas(width, height, true);
+    s.canvas.className = 'surface';
+    s.canvas.setAttribute('role', 'img');
+    s.canvas.setAttribute('aria-label', label);
+    parent.appendChild(s.canvas);
+    const image = s.ctx.createImageData(s.canvas.width, s.canvas.height);
+    const surface = {
+      canvas: s.canvas, ctx: s.ctx, width: width, height: height,
+      ratio: s.canvas.width / width, image: image, pixels: new Uint32Array(image.data.buffer),
+      backgroundCss: background, background: Pixel(parseInt(background.slice(1), 16)), colour: 0,
+      // The pixels drawn on since the last clear, as a box; the boxes drawn since the picture
+      // was last saved or restored; the copies kept, and the one the picture last matched; the
+      // boxes not yet put on the canvas. Boxes are [left, top, right, bottom) in logical pixels.
+      drawn: null, cleared: false, drawnOver: [], snapshots: new Map(), current: null, dirty: []
+    };
+    surfaces[index] = surface;
+    Clear(index);
+    Flush(surface);
+    return surface;
+  }
+
+  // The engine is drawn left of the diagram box, which lies above the rest of the window's
+  // canvas: the canvas ends where the box begins, and the browser has that much less to paint.
+  // (Right of it, above and below the box, the window shows its plain background.)
+  function FitWindowCanvas(width) {
+    const old = surfaces[0];
+    old.canvas.remove();
+    AddSurface(0, width, old.height, old.backgroundCss, windowElement, 'Motore');
+    const canvas = surfaces[0].canvas;
+    windowElement.insertBefore(canvas, windowElement.firstChild);
+  }
+
+  // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them.
+  function ArrowPicture(up) {
+    const w = 19, h = 18;
+    const p = SharpCanvas(w, h);
+    p.ctx.fillStyle = '#ffffff';
+    p.ctx.fillRect(0, 0, w, h);
+    const tip = up ? 3 : h - 3;
+    const base = up ? h - 4 : 4;
+    p.ctx.fillStyle = '#000000';
+    p.ctx.beginPath();
+    p.ctx.moveTo(w / 2, tip);
+    p.ctx.lineTo(w - 3, base);
+    p.ctx.lineTo(3, base);
+    p.ctx.closePath();
+    p.ctx.fill();
+    p.canvas.setAttribute('aria-hidden', 'true');
+    return p.canvas;
+  }
+
+  function SunPicture() {
+    const size = 30, rays = 12, disc = 8.0, rayBase = 7.5, rayTip = 14.0;
+    const halfRay = Math.PI / rays / 1.6;
+    const p = SharpCanvas(size, size);
+    const c = size / 2;
+    const at = (angle, radius) => [c + radius * Math.cos(angle), c - radius * Math.sin(angle)];
+    p.ctx.strokeStyle = 'rgb(90,60,0)';
+    p.ctx.lineWidth = 1;
+    p.ctx.fillStyle = 'rgb(255,220,0)';
+    for (let i = 0; i < rays; ++i) {
+      const a = 2 * Math.PI * i / rays;
+      const pts = [at(a - halfRay, rayBase), at(a, rayTip), at(a + halfRay, rayBase)];
+      p.ctx.beginPath();
+      p.ctx.moveTo(pts[0][0], pts[0][1]);
+      p.ctx.lineTo(pts[1][0], pts[1][1]);
+      p.ctx.lineTo(pts[2][0], pts[2][1]);
+      p.ctx.closePath();
+      p.ctx.fill();
+      p.ctx.stroke();
+    }
+    p.ctx.fillStyle = 'rgb(255,236,0)';
+    p.ctx.beginPath();
+    p.ctx.arc(c, c, disc, 0, 2 * Math.PI);
+    p.ctx.fill();
+    p.ctx.stroke();
+    return p.canvas;
+  }
+
+  function Caption(el, text) {
+    const span = document.createElement('span');
+    span.className = 'text';
+    span.textContent = text;
+    el.appendChild(span);
+    return span;
+  }
+
+  function Push(event) {
+    if (isClosed) return;
+    queue.push(event);
+    if (waiter !== null && (!waiter.hold || event < kFirstClick)) {
+      const wake = waiter.wakeUp;
+      waiter = null;
+      wake();
+    }
+  }
+
+  function Click(index) {
+    return function (e) {
+      e.preventDefault();
+      Push(kFirstClick + index);
+    };
+  }
+
+  // Arrow keys move the focus within an option group, from left to right and round.
+  function OnGroupKey(e) {
+    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
+    if (step === undefined) return;
+    const options = Array.from(e.currentTarget.querySelectorAll('[role=radio]'))
+      .filter((el) => el.style.display !== 'none')
+      .sort((a, b) => a.offsetLeft - b.offsetLeft);
+    const at = options.indexOf(document.activeElement);
+    if (at < 0) return;
+    e.preventDefault();
+    options[(at + step + options.length) % options.length].focus();
+  }
+
+  function CreateControl(spec) {
+    const parent = spec.container < 0 ? windowElement : controls[spec.container].client;
+    let el;
+    let client = null;
+    let text = null;
+    const foreground = ColourOf(spec.foregroundRole, spec.foreground, kWindowText);
+    switch (spec.kind) {
+      case Kind.Frame:
+      case Kind.FlatFrame: {
+        el = document.createElement('div');
+        el.className = spec.kind === Kind.Frame ? 'frame etched' : 'frame flat';
+        el.style.background = ColourOf(spec.backgroundRole, spec.background, kButtonFace);
+        const edge = document.createElement('div');
+        edge.className = 'edge';
+        el.appendChild(edge);
+        if (spec.kind === Kind.Frame) {
+          const light = document.createElement('div');
+          light.className = 'edge light';
+          el.appendChild(light);
+        }
+        if (spec.text) {
+          text = Caption(el, spec.text);
+          text.classList.add('caption');
+          text.style.background = el.style.background;
+          text.style.color = foreground;
+          text.id = spec.name + '-caption';
+        } else {
+          el.classList.add('nocaption');
+        }
+        client = el;
+        break;
+      }
+      case Kind.Option:
+      case Kind.Button:
+      case Kind.PictureButton: {
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'button';
+        if (spec.kind === Kind.Option) {
+          el.setAttribute('role', 'radio');
+          el.setAttribute('aria-checked', 'false');
+        }
+        if (spec.kind === Kind.PictureButton) {
+          el.appendChild(ArrowPicture(spec.name === 'BtPp'));
+        } else {
+          text = Caption(el, spec.text);
+        }
+        if (spec.foregroundRole !== Role.Default) el.style.color = foreground;
+        el.addEventListener('click', Click(spec.index));
+        break;
+      }
+      case Kind.TextBox: {
+        el = document.createElement('textarea');
+        el.readOnly = true;
+        el.wrap = 'off';
+        el.className = 'textbox';
+        el.value = spec.text;
+        el.setAttribute('aria-label', 'Relazione');
+        break;
+      }
+      case Kind.PictureBox: {
+        el = document.createElement('div');
+        el.className = 'picturebox';
+        client = document.createElement('div');
+        client.className = 'client';
+        Place(client, 0, 0, spec.width - 2, spec.height - 2);
+        el.appendChild(client);
+        const index = spec.name === 'Pct' ? 1 : 2;
+        if (index === 1 && spec.container < 0) FitWindowCanvas(spec.left);
+        AddSurface(index, spec.width - 2, spec.height - 2,
+          ColourOf(spec.backgroundRole, spec.background, kWindow), client,
+          kAccessibleNames[spec.name] || spec.name);
+        break;
+      }
+      case Kind.Label:
+      case Kind.SunkenLabel:
+      case Kind.FlatLabel: {
+        el = document.createElement('div');
+        el.className = ['label', 'label sunken', 'label flat'][spec.kind - Kind.Label];
+        el.style.background = ColourOf(spec.backgroundRole, spec.background, kButtonFace);
+        el.style.color = foreground;
+        text = Caption(el, spec.text);
+        break;
+      }
+      case Kind.CircleShape:
+      case Kind.RectangleShape: {
+        el = document.createElement('div');
+        el.className = spec.kind === Kind.CircleShape ? 'shape circle' : 'shape';
+        const fill = ColourOf(spec.backgroundRole, spec.background, '#ff0000');
+        if (spec.kind === Kind.CircleShape) {
+          const dot = document.createElement('div');
+          dot.className = 'dot';
+          const d = Math.min(spec.width, spec.height);
+          Place(dot, (spec.width - d) >> 1, (spec.height - d) >> 1, d, d);
+          dot.style.background = fill;
+          el.appendChild(dot);
+        } else {
+          el.style.background = fill;
+        }
+        el.setAttribute('aria-hidden', 'true');
+        break;
+      }
+      case Kind.Picture: {
+        el = document.createElement('div');
+        el.className = 'picture';
+        el.setAttribute('role', 'img');
+        el.appendChild(SunPicture());
+        break;
+      }
+    }
+    el.id = spec.name;
+    el.classList.add('px' + spec.fontPixels);
+    if (spec.bold) el.classList.add('bold');
+    Place(el, spec.left, spec.top, spec.width, spec.height);
+    // The first listed lies on top of its siblings.
+    el.style.zIndex = String(1000 - spec.index);
+    if (!spec.visible) el.style.display = 'none';
+    if (spec.tabIndex >= 0) el.tabIndex = spec.tabIndex + 1;
+    if (kAccessibleNames[spec.name]) el.setAttribute('aria-label', kAccessibleNames[spec.name]);
+    parent.appendChild(el);
+    controls[spec.index] = {
+      el: el, client: client, text: text, kind: spec.kind, left: spec.left, top: spec.top
+    };
+  }
+
+  // An option group is named by its frame's caption, and its arrows move the focus.
+  function MarkOptionGroups() {
+    for (const c of controls) {
+      if (c.kind !== Kind.Frame && c.kind !== Kind.FlatFrame) continue;
+      if (!c.el.querySelector(':scope > [role=radio]')) continue;
+      c.el.setAttribute('role', 'radiogroup');
+      if (c.text) c.el.setAttribute('aria-labelledby', c.text.id);
+      c.el.addEventListener('keydown', OnGroupKey);
+    }
+  }
+
+  // The window keeps its size and shrinks as a whole where the viewport is smaller.
+  function Fit() {
+    const frame = document.getElementById('quindara');
+    const scaler = document.getElementById('scaler');
+    const width = frame.offsetWidth, height = frame.offsetHeight;
+    const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+    scaler.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    scaler.style.width = width * scale + 'px';
+    scaler.style.height = height * scale + 'px';
+  }
+
+  // The controls were added in stacking order, which their z-index keeps; screen readers read
+  // them in the order of the page, which becomes that of reading: from the top, then the left.
+  function PutInReadingOrder(container) {
+    const children = Array.from(container.children).filter((el) => el.tagName !== 'CANVAS');
+    const at = (el) => [parseFloat(el.style.top) || 0, parseFloat(el.style.left) || 0];
+    children.sort((a, b) => at(a)[0] - at(b)[0] || at(a)[1] - at(b)[1]);
+    for (const el of children) container.appendChild(el);
+  }
+
+  function ControlsBuilt(caption, width, height) {
+    PutInReadingOrder(windowElement);
+    for (const c of controls) if (c.client) PutInReadingOrder(c.client);
+    // A document's title collapses runs of spaces; no-break spaces keep them.
+    document.title = caption.replace(/ /g, '\u00a0');
+    document.getElementById('titletext').textContent = caption;
+    Place(windowElement, 0, 0, width, height);
+    MarkOptionGroups();
+    Fit();
+    const resized = () => {
+      for (const s of surfaces) Rescale(s);
+      Fit();
+    };
+    window.addEventListener('resize', resized);
+    // A change of the pixel ratio alone need not resize the viewport.
+    const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => {
+        resized();
+        watchRatio();
+      }, { once: true });
+    watchRatio();
+    document.addEventListener('keydown', () => windowElement.classList.add('keyboard'));
+    document.getElementById('BtGo').focus();
+    // Start-up runs when the page is first shown.
+    const activate = () => {
+      if (document.visibilityState !== 'visible') return;
+      document.removeEventListener('visibilitychange', activate);
+      Push(kActivation);
+    };
+    document.addEventListener('visibilitychange', activate);
+    activate();
+  }
+
+  // Drawing. The desktop window draws with an aliased one-pixel pen: along a line it lights, in
+  // each column (or row, for a steep line) that the line crosses, the pixel that holds the
+  // line's point at the column's centre, both ends included; a point at x falls on pixel
+  // floor(x). The same pixels are set here, whole, in the surface's colour.
+
+  // An RGB colour as a pixel of the buffer (bytes R, G, B, A in memory).
+  function Pixel(rgb) {
+    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff)) >>> 0;
+  }
+
+  function Pen(s, rgb) { s.colour = Pixel(rgb); }
+
+  function Union(a, b) {
+    return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+  }
+
+  function Area(b) { return (b[2] - b[0]) * (b[3] - b[1]); }
+
+  // Joins boxes whose union covers little more than the two did.
+  function MergeBoxes(boxes) {
+    const kept = [];
+    for (let box of boxes) {
+      for (let i = 0; i < kept.length;) {
+        const u = Union(kept[i], box);
+        if (Area(u) <= Area(kept[i]) + Area(box) + 64) {
+          box = u;
+          kept.splice(i, 1);
+          i = 0;
+        } else {
+          ++i;
+        }
+      }
+      kept.push(box);
+    }
+    return kept;
+  }
+
+  // The box within the surface, or null when nothing of it is.
+  function Clip(s, left, top, right, bottom) {
+    left = Math.max(0, left);
+    top = Math.max(0, top);
+    right = Math.min(s.width, right);
+    bottom = Math.min(s.height, bottom);
+    return left < right && top < bottom ? [left, top, right, bottom] : null;
+  }
+
+  // The device pixels of a box of logical pixels: [start, end) of columns and rows.
+  function Device(s, box) {
+    const r = s.ratio;
+    return [Math.round(box[0] * r), Math.round(box[1] * r), Math.round(box[2] * r),
+      Math.round(box[3] * r)];
+  }
+
+  // Sets the pixels of the box [left, right) x [top, bottom) to a colour.
+  function Fill(s, left, top, right, bottom, pixel) {
+    const box = Clip(s, left, top, right, bottom);
+    if (box === null) return;
+    s.drawn = s.drawn ? Union(s.drawn, box) : box;
+    if (s.current !== null) s.drawnOver.push(box);
+    s.dirty.push(box);
+    const [x0, y0, x1, y1] = Device(s, box);
+    const w = s.canvas.width;
+    for (let y = y0; y < y1; ++y) s.pixels.fill(pixel, y * w + x0, y * w + x1);
+  }
+
+  // Erases the whole picture; only what was drawn since the last clear needs erasing.
+  function Clear(index) {
+    const s = surfaces[index];
+    const box = s.cleared ? s.drawn : [0, 0, s.width, s.height];
+    s.cleared = true;
+    s.current = null;
+    s.drawnOver = [];
+    if (box !== null) Fill(s, box[0], box[1], box[2], box[3], s.background);
+    s.drawn = null;
+  }
+
+  function SaveSnapshot(index, key) {
+    const s = surfaces[index];
+    s.snapshots.set(key, s.pixels.slice());
+    s.current = key;
+    s.drawnOver = [];
+  }
+
+  function RestoreSnapshot(index, key) {
+    const s = surfaces[index];
+    const copy = s.snapshots.get(key);
+    if (!copy) return false;
+    const boxes = s.current === key ? MergeBoxes(s.drawnOver) : [[0, 0, s.width, s.height]];
+    const w = s.canvas.width;
+    for (const box of boxes) {
+      const [x0, y0, x1, y1] = Device(s, box);
+      for (let y = y0; y < y1; ++y) s.pixels.set(copy.subarray(y * w + x0, y * w + x1), y * w + x0);
+      s.dirty.push(box);
+    }
+    if (s.current !== key) s.drawn = [0, 0, s.width, s.height];
+    s.current = key;
+    s.drawnOver = [];
+    return true;
+  }
+
+  // Puts what changed on the canvas.
+  function Flush(s) {
+    if (s.dirty.length === 0) return;
+    for (const box of MergeBoxes(s.dirty)) {
+      const [x0, y0, x1, y1] = Device(s, box);
+      s.ctx.putImageData(s.image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    }
+    s.dirty = [];
+  }
+
+  // The browser's zoom changes the device pixel ratio. The pictures are made of whole logical
+  // pixels, so each is copied exactly to a buffer at the new ratio and stays sharp.
+  function Rescale(s) {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
+    const oldW = s.canvas.width, oldH = s.canvas.height;
+    if (w === oldW && h === oldH) return;
+    // For each new column and row, the old one of the same logical pixel.
+    const map = (count, newRatio, oldRatio, oldCount) => Array.from({ length: count }, (_, i) =>
+      Math.min(oldCount - 1, Math.round(Math.floor((i + 0.5) / newRatio) * oldRatio)));
+    const cols = map(w, w / s.width, oldW / s.width, oldW);
+    const rows = map(h, h / s.height, oldH / s.height, oldH);
+    const resample = (old) => {
+      const out = new Uint32Array(w * h);
+      for (let y = 0; y < h; ++y) {
+        const from = rows[y] * oldW;
+        for (let x = 0; x < w; ++x) out[y * w + x] = old[from + cols[x]];
+      }
+      return out;
+    };
+    const pixels = resample(s.pixels);
+    for (const [key, copy] of s.snapshots) s.snapshots.set(key, resample(copy));
+    s.canvas.width = w;
+    s.canvas.height = h;
+    s.ratio = w / s.width;
+    s.image = s.ctx.createImageData(w, h);
+    s.pixels = new Uint32Array(s.image.data.buffer);
+    s.pixels.set(pixels);
+    s.dirty = [[0, 0, s.width, s.height]];
+    Flush(s);
+  }
+
+  function FlushAll() {
+    for (const s of surfaces) if (s) Flush(s);
+  }
+
+  // Sets the pixels of the segment, as runs along its major axis.
+  function Segment(s, x1, y1, x2, y2) {
+    const dx = x2 - x1, dy = y2 - y1;
+    const steep = Math.abs(dy) > Math.abs(dx);
+    // Along the major axis u, the minor axis v.
+    let u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
+    if (u1 > u2) {
+      [u1, u2] = [u2, u1];
+      [v1, v2] = [v2, v1];
+    }
+    const slope = u2 > u1 ? (v2 - v1) / (u2 - u1) : 0;
+    const first = Math.floor(u1), last = Math.floor(u2);
+    let runStart = first, runV = null;
+    for (let u = first; u <= last + 1; ++u) {
+      let v = null;
+      if (u <= last) {
+        const at = Math.min(Math.max(u + 0.5, u1), u2);
+        v = Math.floor(v1 + (at - u1) * slope);
+      }
+      if (v !== runV) {
+        if (runV !== null) {
+          if (steep) Fill(s, runV, runStart, runV + 1, u, s.colour);
+          else Fill(s, runStart, runV, u, runV + 1, s.colour);
+        }
+        runStart = u;
+        runV = v;
+      }
+    }
+  }
+
+  function Line(index, x1, y1, x2, y2, rgb) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    Segment(s, x1, y1, x2, y2);
+  }
+
+  function Rect(index, x1, y1, x2, y2, rgb, filled) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2)) + 1;
+    const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2)) + 1;
+    if (filled) {
+      Fill(s, left, top, right, bottom, s.colour);
+      return;
+    }
+    Fill(s, left, top, right, top + 1, s.colour);
+    Fill(s, left, bottom - 1, right, bottom, s.colour);
+    Fill(s, left, top, left + 1, bottom, s.colour);
+    Fill(s, right - 1, top, right, bottom, s.colour);
+  }
+
+  // Counter-clockwise on the screen from start to end (a circle is the arc from 0 to a full
+  // turn), as chords of about two pixels, which lie within a hundredth of a pixel of the curve
+  // for the radii drawn here.
+  function Arc(index, cx, cy, radius, start, end, rgb) {
+    const s = surfaces[index];
+    Pen(s, rgb);
+    let span = end - start;
+    if (span < 0) span += 2 * Math.PI;
+    const steps = Math.max(8, Math.ceil(span * radius / 2));
+    let px = cx + radius * Math.cos(start), py = cy - radius * Math.sin(start);
+    for (let i = 1; i <= steps; ++i) {
+      const a = start + span * i / steps;
+      const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
+      Segment(s, px, py, x, y);
+      px = x;
+      py = y;
+    }
+  }
+
+  function Circle(index, cx, cy, radius, rgb) { Arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb); }
+
+  // The event queue.
+  function NextEvent(hold) {
+    if (stopAtFrames > 0 && state.framesDrawn >= stopAtFrames && !hold) {
+      stopAtFrames = 0;
+      return kFirstClick + Number(document.getElementById('BtStop').dataset.index);
+    }
+    for (let i = 0; i < queue.length; ++i) {
+      if (hold && queue[i] >= kFirstClick) continue;
+      return queue.splice(i, 1)[0];
+    }
+    return -1;
+  }
+
+  function Sleep(hold, wakeUp) { waiter = { hold: hold, wakeUp: wakeUp }; }
+
+  // Each tick is timed from when the last one fell due, not from when it came, so that late
+  // timeouts do not add up: a hundred ticks a second in every browser (a plain interval gives
+  // that in Chromium, 96 in Firefox). After a long stall (a hidden page's timers come once a
+  // second) the ticks go on from now, without catching up.
+  function OnTick() {
+    ++state.ticks;
+    const now = performance.now();
+    nextTickMs = Math.max(nextTickMs + kTickMs, now - kTickMs);
+    timer = setTimeout(OnTick, Math.max(0, nextTickMs - now));
+    if (queue.indexOf(kTick) < 0) Push(kTick);
+  }
+
+  function StartTimer() {
+    nextTickMs = performance.now() + kTickMs;
+    timer = setTimeout(OnTick, kTickMs);
+  }
+
+  function StopTimer() {
+    clearTimeout(timer);
+    timer = null;
+  }
+
+  // The timer ticks while a frame loop waits; an idle window does not wake a hundred times a
+  // second for nothing.
+  function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
+    FlushAll();
+    if (state.frameMs[framesDrawn] === null) state.frameMs[framesDrawn] = performance.now();
+    state.framesDrawn = framesDrawn;
+    state.running = running;
+    state.loopDepth = loopDepth;
+    state.crankAngle = crankAngle;
+    state.cycleCount = cycleCount;
+    state.dispX = dispX;
+    state.slideX = slideX;
+    state.atmY = atmY;
+    if (loopDepth > 0 && timer === null) {
+      StartTimer();
+    } else if (loopDepth === 0 && timer !== null) {
+      StopTimer();
+    }
+    if (!state.startUpDone && framesDrawn > 0 && loopDepth === 0) {
+      state.startUpDone = true;
+      state.firstPictureMs = performance.now();
+    }
+  }
+
+  // After the exit button: the window is gone, and the page says so and offers a new start.
+  function Closed() {
+    isClosed = true;
+    state.closed = true;
+    state.running = false;
+    if (timer !== null) StopTimer();
+    queue.length = 0;
+    document.getElementById('quindara').style.display = 'none';
+    const note = document.getElementById('closed');
+    note.style.display = '';
+    document.getElementById('restart').focus();
+  }
+
+  window.addEventListener('beforeunload', function (e) {
+    if (!state.running) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
+  return {
+    init: function () {
+      windowElement = document.getElementById('Frm');
+      AddSurface(0, windowElement.offsetWidth || 1219, windowElement.offsetHeight || 532,
+        kButtonFace, windowElement, 'Motore');
+      document.getElementById('restart').addEventListener('click', () => location.reload());
+    },
+    createControl: function (spec) {
+      CreateControl(spec);
+      controls[spec.index].el.dataset.index = spec.index;
+    },
+    controlsBuilt: ControlsBuilt,
+    setCaption: function (index, text) {
+      const c = controls[index];
+      if (c.kind === Kind.TextBox) c.el.value = text;
+      else if (c.text) c.text.textContent = text;
+    },
+    setTextColour: function (index, rgb) { controls[index].el.style.color = Hex(rgb); },
+    setVisible: function (index, visible) {
+      controls[index].el.style.display = visible ? '' : 'none';
+    },
+    // The markers move every frame: a transform moves them without a new layout.
+    setPosition: function (index, left, top) {
+      const c = controls[index];
+      c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
+    },
+    setGeometry: function (index, left, top, width, height) {
+      const c = controls[index];
+      c.el.style.transform = '';
+      c.left = left;
+      c.top = top;
+      Place(c.el, left, top, width, height);
+    },
+    showSelected: function (index) {
+      const el = controls[index].el;
+      for (const other of el.parentNode.querySelectorAll(':scope > [role=radio]'))
+        other.setAttribute('aria-checked', other === el ? 'true' : 'false');
+    },
+    clear: Clear,
+    saveSnapshot: SaveSnapshot,
+    restoreSnapshot: RestoreSnapshot,
+    line: Line,
+    rect: Rect,
+    circle: Circle,
+    arc: Arc,
+    nextEvent: NextEvent,
+    sleep: Sleep,
+    report: Report,
+    closed: Closed,
+    // For the tests and the benchmark: the state the module last reported, a Stop clicked in
+    // the wait of the given frame, and the time at which a frame is drawn.
+    state: state,
+    stopAtFrame: function (frames) { stopAtFrames = frames; },
+    markFrame: function (frames) { state.frameMs[frames] = null; }
+  };
+})();

@@ -1,0 +1,166 @@
+#include "web/src/web_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "run/dispatch.h"
+#include "web/src/page_bridge.h"
+
+namespace quindara {
+namespace {
+
+constexpr int kNoEvent = -1;
+constexpr int kTick = 0;
+constexpr int kActivation = 1;
+constexpr int kFirstClick = 100;
+
+int Px(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
+
+// Points at 96 DPI to pixels, as the desktop window sets its fonts: 8.25 -> 11, 9.75 -> 13,
+// 13.5 -> 18, 18 -> 24.
+int FontPixels(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
+
+int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+
+// Twips from the simulation, which may be anything: false when they cannot be a position.
+bool Placeable(std::initializer_list<float> twips) {
+  for (float t : twips)
+    if (!std::isfinite(t) || std::abs(t) > 1e9f) return false;
+  return true;
+}
+
+}  // namespace
+
+WebWindow::WebWindow() {
+  for (const ControlSpec& spec : ControlTable()) {
+    Shown& shown = Of(spec.control);
+    shown.caption = spec.text;
+    shown.visible = spec.visible;
+    shown.left = Px(spec.left);
+    shown.top = Px(spec.top);
+    shown.width = Px(spec.width);
+    shown.height = Px(spec.height);
+  }
+}
+
+void WebWindow::Build() {
+  // The table lists containers before their controls.
+  for (const ControlSpec& spec : ControlTable()) {
+    const int container = spec.container == kForm ? -1 : static_cast<int>(spec.container);
+    quindara_create_control(static_cast<int>(spec.control), spec.name, static_cast<int>(spec.kind),
+                            container, Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height),
+                            spec.visible ? 1 : 0, spec.tabIndex, spec.text,
+                            FontPixels(spec.font.points), spec.font.bold ? 1 : 0,
+                            static_cast<int>(spec.background.role), Packed(spec.background.rgb),
+                            static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
+  }
+  quindara_controls_built(kFormCaption, Px(kFormWidthTwips), Px(kFormHeightTwips));
+}
+
+void WebWindow::Run() {
+  while (!sim_.closed) PumpEvents(false);
+}
+
+void WebWindow::PumpEvents(bool holdUserInput) {
+  const SimState& s = sim_.st;
+  quindara_report(static_cast<double>(sim_.framesDrawn), s.Running ? 1 : 0, sim_.loopDepth,
+                  s.CrankAngle, s.CycleCount, s.DispX, s.SlideX, s.AtmY);
+  const int hold = holdUserInput ? 1 : 0;
+  int event = quindara_next_event(hold);
+  while (event == kNoEvent) {
+    quindara_wait_event(hold);
+    event = quindara_next_event(hold);
+  }
+  // Every event that may pass and is pending, as a desktop event loop's pass handles them.
+  while (event != kNoEvent && !sim_.closed) {
+    Dispatch(event);
+    event = quindara_next_event(hold);
+  }
+}
+
+void WebWindow::Dispatch(int event) {
+  switch (event) {
+    case kTick:
+      TimerTicked(sim_);
+      break;
+    case kActivation:
+      WindowActivated(sim_);
+      break;
+    default:
+      if (event >= kFirstClick && event < kFirstClick + static_cast<int>(kControlCount))
+        ControlClicked(sim_, static_cast<Control>(event - kFirstClick));
+      break;
+  }
+}
+
+void WebWindow::RequestClose() {
+  if (sim_.closed) return;
+  if (CloseRequested(sim_)) Close();
+}
+
+void WebWindow::Close() {
+  frm_.Detach();
+  pct_.Detach();
+  pcc_.Detach();
+  quindara_closed();
+}
+
+void WebWindow::SetCaption(Control control, const std::string& text) {
+  Shown& shown = Of(control);
+  if (sim_.closed || shown.caption == text) return;
+  shown.caption = text;
+  // The hidden indicators are written every frame: nothing of that need reach the page.
+  shown.captionPending = !shown.visible;
+  if (!shown.captionPending) quindara_set_caption(static_cast<int>(control), text.c_str());
+}
+
+void WebWindow::SetTextColour(Control control, Rgb colour) {
+  Shown& shown = Of(control);
+  if (sim_.closed || shown.colour == Packed(colour)) return;
+  shown.colour = Packed(colour);
+  quindara_set_text_colour(static_cast<int>(control), shown.colour);
+}
+
+void WebWindow::SetVisible(Control control, bool visible) {
+  Shown& shown = Of(control);
+  if (sim_.closed || shown.visible == visible) return;
+  shown.visible = visible;
+  if (visible && shown.captionPending) {
+    shown.captionPending = false;
+    quindara_set_caption(static_cast<int>(control), shown.caption.c_str());
+  }
+  quindara_set_visible(static_cast<int>(control), visible ? 1 : 0);
+}
+
+void WebWindow::Move(Control control, float left, float top) {
+  Shown& shown = Of(control);
+  if (sim_.closed || !Placeable({left, top})) return;
+  if (shown.left == Px(left) && shown.top == Px(top)) return;
+  shown.left = Px(left);
+  shown.top = Px(top);
+  quindara_set_position(static_cast<int>(control), shown.left, shown.top);
+}
+
+void WebWindow::MoveTop(Control control, float top) {
+  if (!Placeable({top})) return;
+  Move(control, static_cast<float>(Of(control).left * kTwipsPerPixel), top);
+}
+
+void WebWindow::SetGeometry(Control control, float left, float top, float width, float height) {
+  Shown& shown = Of(control);
+  if (sim_.closed || !Placeable({left, top, width, height})) return;
+  shown.left = Px(left);
+  shown.top = Px(top);
+  shown.width = std::max(0, Px(width));
+  shown.height = std::max(0, Px(height));
+  quindara_set_geometry(static_cast<int>(control), shown.left, shown.top, shown.width,
+                        shown.height);
+}
+
+void WebWindow::ShowSelected(Control option) {
+  if (sim_.closed || !IsOption(option)) return;
+  quindara_show_selected(static_cast<int>(option));
+}
+
+}  // namespace quindara

@@ -1,0 +1,60 @@
+// The main window in the browser: the page's controls built from the control table, the
+// canvases as surfaces, and the event pump that sleeps (Asyncify) until the page queues an
+// event, then hands it to the core's dispatching.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "port/control_table.h"
+#include "run/simulator.h"
+#include "web/src/web_surface.h"
+
+namespace quindara {
+
+class WebWindow final : public Window {
+ public:
+  WebWindow();
+
+  // Builds the page's controls from the table.
+  void Build();
+  // The page's event loop while no frame loop is active; returns once the window has closed.
+  void Run();
+
+  // The window port.
+  Surface& Frm() override { return frm_; }
+  Surface& Pct() override { return pct_; }
+  Surface& PcC() override { return pcc_; }
+  void SetCaption(Control control, const std::string& text) override;
+  void SetTextColour(Control control, Rgb colour) override;
+  void SetVisible(Control control, bool visible) override;
+  void Move(Control control, float left, float top) override;
+  void MoveTop(Control control, float top) override;
+  void SetGeometry(Control control, float left, float top, float width, float height) override;
+  void ShowSelected(Control option) override;
+  void RequestClose() override;
+  void PumpEvents(bool holdUserInput) override;
+
+ private:
+  // What the page last showed of each control: only changes reach the page.
+  struct Shown {
+    std::string caption;
+    // A hidden control's new caption reaches the page when it is shown.
+    bool captionPending = false;
+    int colour = -1;
+    bool visible = false;
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+
+  void Dispatch(int event);
+  void Close();
+  Shown& Of(Control control) { return shown_[static_cast<size_t>(control)]; }
+
+  Simulator sim_{*this};
+  WebSurface frm_{"Frm", 0};
+  WebSurface pct_{"Pct", 1};
+  WebSurface pcc_{"PcC", 2};
+  std::array<Shown, kControlCount> shown_;
+};
+
+}  // namespace quindara

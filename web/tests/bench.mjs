@@ -1,0 +1,163 @@
+// The browser build's figures, each the median of several runs with min and max: simulation
+// frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
+// against a floor page that changes one text every 10 ms (in alternating runs) and while
+// stopped, the size of the page, and the time from opening it to its first complete picture.
+//   node bench.mjs [RUNS]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import zlib from 'node:zlib';
+
+import { kPage, Launch, OpenPage, Sleep, State } from './browser.mjs';
+
+const kRuns = Number(process.argv[2] || 3);
+const kSeconds = 10;
+const kTicksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/stat
+
+// CPU seconds used so far by the process and all its descendants.
+function TreeCpuSeconds(rootPid) {
+  const parents = new Map();
+  const cpu = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue;
+    }
+    // The command name may hold spaces: the fields start after its closing parenthesis.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    parents.set(Number(entry), Number(fields[1]));
+    cpu.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / kTicksPerSecond);
+  }
+  let total = 0;
+  for (const [pid, seconds] of cpu) {
+    for (let p = pid; p > 1; p = parents.get(p) ?? 0) {
+      if (p === rootPid) {
+        total += seconds;
+        break;
+      }
+    }
+  }
+  return total;
+}
+
+async function MeasureCpu(browser, during) {
+  const pid = browser.process().pid;
+  const before = TreeCpuSeconds(pid);
+  const start = Date.now();
+  await during();
+  const elapsed = (Date.now() - start) / 1000;
+  return (TreeCpuSeconds(pid) - before) / elapsed * 100;
+}
+
+// 10 s of Go: frames per second, the revolution period and the CPU share of one core.
+async function RunOurs() {
+  const browser = await Launch();
+  try {
+    const { page } = await OpenPage(browser);
+    await Sleep(500);
+    const start = (await State(page)).framesDrawn;
+    await page.evaluate((first) => QuindaraPage.markFrame(first), start + 1);
+    await page.click('#BtGo');
+    let s0;
+    const cpu = await MeasureCpu(browser, async () => {
+      await Sleep(kSeconds * 1000);
+      s0 = await page.evaluate(() => ({
+        frames: QuindaraPage.state.framesDrawn, now: performance.now(),
+        first: QuindaraPage.state.frameMs
+      }));
+    });
+    await page.click('#BtStop');
+    const firstMs = s0.first[start + 1];
+    const frames = s0.frames - (start + 1);
+    const perFrameMs = (s0.now - firstMs) / frames;
+    return { fps: 1000 / perFrameMs, period: perFrameMs * 300 / 1000, cpu };
+  } finally {
+    await browser.close();
+  }
+}
+
+// The floor: a page of the window's size that changes one text every 10 ms and does nothing
+// else.
+async function RunFloor(floorUrl) {
+  const browser = await Launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1300, height: 620 });
+    await page.goto(floorUrl);
+    await Sleep(500);
+    return { cpu: await MeasureCpu(browser, () => Sleep(kSeconds * 1000)) };
+  } finally {
+    await browser.close();
+  }
+}
+
+// 5 s stopped after start-up: nothing wakes the page.
+async function RunIdle() {
+  const browser = await Launch();
+  try {
+    await OpenPage(browser);
+    await Sleep(500);
+    return await MeasureCpu(browser, () => Sleep(5000));
+  } finally {
+    await browser.close();
+  }
+}
+
+async function FirstPicture() {
+  const browser = await Launch();
+  try {
+    const { page } = await OpenPage(browser);
+    return (await State(page)).firstPictureMs;
+  } finally {
+    await browser.close();
+  }
+}
+
+function Stats(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return { median: sorted[Math.floor(sorted.length / 2)], min: sorted[0], max: sorted.at(-1) };
+}
+
+function Row(what, values, unit, digits) {
+  const { median, min, max } = Stats(values);
+  const f = (v) => v.toFixed(digits).padStart(10);
+  console.log(`| ${what.padEnd(46)} | ${f(median)} | ${f(min)} | ${f(max)} | ${unit.padEnd(5)} |`);
+}
+
+const floorFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-floor-')),
+  'floor.html');
+fs.writeFileSync(floorFile, `<!doctype html><html><head><meta charset="utf-8"><title>floor</title>
+<style>body { margin: 0; } #w { width: 1219px; height: 532px; background: #efefef; }</style>
+</head><body><div id="w"><span id="t">0</span></div><script>
+let n = 0; setInterval(() => { document.getElementById('t').textContent = String(++n); }, 10);
+</script></body></html>`);
+
+const ours = [];
+const floor = [];
+for (let i = 0; i < kRuns; ++i) {
+  ours.push(await RunOurs());
+  floor.push(await RunFloor(pathToFileURL(floorFile).href));
+}
+const idle = [];
+for (let i = 0; i < kRuns; ++i) idle.push(await RunIdle());
+const firstPictures = [];
+for (let i = 0; i < 5; ++i) firstPictures.push(await FirstPicture());
+fs.rmSync(path.dirname(floorFile), { recursive: true });
+
+const html = fs.readFileSync(kPage);
+console.log(`| ${'measure'.padEnd(46)} | ${'median'.padStart(10)} | ${'min'.padStart(10)} |` +
+  ` ${'max'.padStart(10)} | unit  |`);
+console.log(`|${'-'.repeat(48)}|${'-'.repeat(12)}|${'-'.repeat(12)}|${'-'.repeat(12)}|-------|`);
+Row('simulation frames per second', ours.map((r) => r.fps), '1/s', 2);
+Row('revolution period (300 frames)', ours.map((r) => r.period), 's', 3);
+Row('CPU of the browser while animating', ours.map((r) => r.cpu), '%', 1);
+Row('CPU of the browser, floor page', floor.map((r) => r.cpu), '%', 1);
+Row('CPU ratio ours / floor page', ours.map((r, i) => r.cpu / floor[i].cpu), '', 2);
+Row('CPU of the browser, stopped', idle, '%', 1);
+Row('page size', [html.length / 1000], 'KB', 1);
+Row('page size gzipped', [zlib.gzipSync(html, { level: 9 }).length / 1000], 'KB', 1);
+Row('opening to the first complete picture', firstPictures, 'ms', 1);

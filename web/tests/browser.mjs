@@ -1,0 +1,91 @@
+// Helpers of the browser tests and the benchmark: the system's Chromium, driven by
+// puppeteer-core, opening the built page from disk.
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const kRoot = path.resolve(here, '../..');
+export const kPage = process.env.QUINDARA_PAGE || path.join(kRoot, 'build-web/quindara.html');
+export const kReference =
+  process.env.QUINDARA_REFERENCE || path.join(kRoot, 'build-web/reference');
+
+// Chromium as the setting names it, or the first on PATH.
+export function ChromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('Chromium is not installed (no chromium on PATH, and CHROMIUM is not set)');
+}
+
+// This machine's network is closed: the browser makes no connection of its own. As root it
+// cannot start with its sandbox.
+function Flags() {
+  const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
+// options.throttled: keep the browser's throttling of hidden pages, which puppeteer switches off.
+export async function Launch(options = {}) {
+  const executablePath = ChromiumPath();
+  try {
+    return await puppeteer.launch({
+      executablePath,
+      headless: true,
+      args: Flags(),
+      ignoreDefaultArgs: options.throttled
+        ? ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+          '--disable-backgrounding-occluded-windows']
+        : [],
+      protocolTimeout: 60000
+    });
+  } catch (e) {
+    throw new Error(`Chromium (${executablePath}) did not start: ${e.message}`);
+  }
+}
+
+// Opens the page from disk and waits for start-up's picture. Errors the page logs are kept in
+// the returned errors.
+export async function OpenPage(browser, { width = 1300, height = 620, scale = 1 } = {}) {
+  if (!fs.existsSync(kPage)) throw new Error(`${kPage} is missing: build it with scripts/web`);
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  const errors = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warn') errors.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
+  await page.goto(pathToFileURL(kPage).href);
+  await page.waitForFunction(() => QuindaraPage.state.startUpDone, { timeout: 10000 });
+  return { page, errors };
+}
+
+export function State(page) {
+  return page.evaluate(() => JSON.parse(JSON.stringify(QuindaraPage.state)));
+}
+
+// Waits until the page's state satisfies condition(state, arg). The condition runs in the page:
+// it sees nothing of the test but its argument.
+export function WaitFor(page, condition, { timeout = 10000, arg = null } = {}) {
+  return page.waitForFunction(`(${condition})(QuindaraPage.state, ${JSON.stringify(arg)})`,
+    { timeout, polling: 'raf' });
+}
+
+export const Sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export function ReadReferenceState() {
+  return JSON.parse(fs.readFileSync(path.join(kReference, 'state.json'), 'utf8'));
+}
+
+// The window's picture: the element #Frm, without the title bar above it.
+export async function WindowPicture(page) {
+  const frm = await page.$('#Frm');
+  return frm.screenshot();
+}

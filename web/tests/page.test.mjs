@@ -1,0 +1,482 @@
+// The page in headless Chromium, used as a person would: opened from disk, clicked with the
+// mouse and driven with the keyboard, and its picture compared with the desktop window's.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import { pathToFileURL } from 'node:url';
+
+import {
+  kPage, kReference, Launch, OpenPage, ReadReferenceState, Sleep, State, WaitFor, WindowPicture
+} from './browser.mjs';
+import { DifferingShare, ReadPng } from './pixels.mjs';
+
+const kAngleStep = 3.1415 / 150;
+// The diagram box and its client area, in window pixels.
+const kPctBox = { x: 560, y: 24, width: 649, height: 489 };
+const kPctClient = { x: 561, y: 25, width: 647, height: 487 };
+const kWindow = { x: 0, y: 0, width: 1219, height: 532 };
+
+let browser;
+before(async () => { browser = await Launch(); });
+after(async () => { await browser?.close(); });
+
+// Runs body on a freshly opened page and checks that the page logged no error meanwhile.
+async function WithPage(body, options) {
+  const { page, errors } = await OpenPage(browser, options);
+  try {
+    await body(page);
+    assert.deepEqual(errors, [], 'the page logged errors');
+  } finally {
+    await page.close();
+  }
+}
+
+async function ClickControl(page, name) {
+  const el = await page.$(`[id="${name}"]`);
+  assert.ok(el, `no control ${name}`);
+  await el.click();
+}
+
+async function Checked(page, names) {
+  return page.evaluate((list) => list.map((n) => document.getElementById(n)
+    .getAttribute('aria-checked')), names);
+}
+
+// A run goes on: frames keep coming, at the pace of the timer.
+async function ExpectRunning(page, what) {
+  const before = (await State(page)).framesDrawn;
+  await Sleep(300);
+  const now = await State(page);
+  assert.ok(now.running, `${what}: the run stopped`);
+  assert.ok(now.framesDrawn - before >= 15, `${what}: only ${now.framesDrawn - before} frames`);
+  assert.ok(now.loopDepth <= 2, `${what}: the frame loop is ${now.loopDepth} calls deep`);
+}
+
+// Share of pixels off by more than 32 in a channel: in each canvas's region, and the window.
+function Compare(shot, reference, name) {
+  const whole = DifferingShare(shot, reference, kWindow, 32,
+    path.join(kReference, `${name}-difference.png`));
+  const pct = DifferingShare(shot, reference, kPctClient, 32);
+  const boxArea = kPctBox.width * kPctBox.height;
+  const inBox = DifferingShare(shot, reference, kPctBox, 32) * boxArea;
+  const frm = (whole * kWindow.width * kWindow.height - inBox) /
+    (kWindow.width * kWindow.height - boxArea);
+  return { frm, pct, whole };
+}
+
+function ExpectClose(shares, name) {
+  const text = `${name}: Frm ${(100 * shares.frm).toFixed(2)} %, Pct ${(100 * shares.pct).toFixed(2)}` +
+    ` %, window ${(100 * shares.whole).toFixed(2)} % of the pixels differ`;
+  console.log(text);
+  assert.ok(shares.frm <= 0.01 && shares.pct <= 0.01 && shares.whole <= 0.02, text);
+}
+
+describe('after start-up', () => {
+  it('shows the window as the desktop build does', async () => {
+    await WithPage(async (page) => {
+      const reference = ReadReferenceState();
+      const s = await State(page);
+      assert.equal(s.framesDrawn, reference.framesDrawn - 300, 'frames drawn by start-up');
+      assert.equal(s.running, false);
+      ExpectClose(Compare(ReadPng(await WindowPicture(page)),
+        ReadPng(path.join(kReference, 'startup.png')), 'start-up'), 'start-up');
+    });
+  });
+
+  it('has the title, every caption fitting its control, the options and the focus', async () => {
+    await WithPage(async (page) => {
+      // A document's title collapses runs of spaces: the page keeps them as no-break spaces.
+      assert.equal((await page.title()).replace(/\u00a0/g, ' '), 'Quindara     by Torvik');
+      assert.equal(await page.$eval('#titletext', (e) => e.textContent), 'Quindara     by Torvik');
+      const captions = [
+        ['Label22', 'Quindara'], ['Label5', 'Ver. 1.2'], ['OptR', 'Rotativo'],
+        ['OptL', 'Lineare'], ['BtGo', 'Go'], ['BtStop', 'Stop'], ['btexit', 'X'],
+        ['BtClear', 'Clear'], ['Frm1', 'Temperatura parete calda'], ['OpT(0)', '50°'],
+        ['OpT(1)', '100°'], ['OpT(2)', '150°'], ['OpT(3)', '200°'],
+        ['Frm2', 'Volume camera membrana'], ['OpV(0)', '1 litro'], ['OpV(1)', '2 litri'],
+        ['OpV(2)', '3 litri'], ['OpV(3)', '5 litri'], ['Label2', 'P'], ['Label20', '[N/cm2]'],
+        ['Label3', 'V'], ['Label21', '[dm3]'], ['Label1', '10 J'], ['Label4(0)', '25°C'],
+        ['Label4(1)', '50°C'], ['Label4(2)', '100°C'], ['Label4(3)', '150°C'],
+        ['Label4(4)', '200°C'], ['LabM(2)', 'cambia temperatura a volume quasi costante'],
+        ['Label14', 'http://forum.quindara.example']
+      ];
+      for (const [name, text] of captions) {
+        const found = await page.evaluate((n) => {
+          const el = document.getElementById(n);
+          const span = el.querySelector('.text');
+          const box = el.getBoundingClientRect();
+          const t = span.getBoundingClientRect();
+          return {
+            text: span.textContent, visible: el.checkVisibility(),
+            fits: t.left >= box.left - 0.5 && t.right <= box.right + 0.5,
+            width: t.width, room: box.width
+          };
+        }, name);
+        assert.equal(found.text, text, name);
+        assert.ok(found.visible, `${name} is not visible`);
+        assert.ok(found.fits, `"${text}" takes ${found.width} px of the ${found.room} of ${name}`);
+      }
+      for (const name of ['BtStep', 'BtStepb', 'BtRel', 'Tx1', 'PcC', 'LabE', 'LabEI', 'LabS',
+        'LabF', 'LabP', 'LabVf', 'Label6', 'Label13', 'Lb2'])
+        assert.equal(await page.$eval(`[id="${name}"]`, (e) => e.checkVisibility()), false, name);
+      assert.deepEqual(await Checked(page, ['OptR', 'OptL', 'OpT(0)', 'OpT(1)', 'OpT(2)',
+        'OpT(3)', 'OpV(0)', 'OpV(1)', 'OpV(2)', 'OpV(3)']),
+      ['false', 'false', 'false', 'true', 'false', 'false', 'true', 'false', 'false', 'false']);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'BtGo');
+    });
+  });
+
+  it('names every control for screen readers by its visible text', async () => {
+    await WithPage(async (page) => {
+      const tree = await page.accessibility.snapshot({ interestingOnly: false });
+      const nodes = [];
+      const walk = (n) => { nodes.push(n); (n.children || []).forEach(walk); };
+      walk(tree);
+      const named = (role, name) => nodes.some((n) => n.role === role && n.name === name);
+      const shown = nodes.map((n) => `${n.role} "${n.name}"`).join(', ');
+      for (const text of ['Go', 'Stop', 'X', 'Clear'])
+        assert.ok(named('button', text), `button ${text} among ${shown}`);
+      for (const text of ['Rotativo', 'Lineare', '50°', '100°', '150°', '200°', '1 litro',
+        '2 litri', '3 litri', '5 litri'])
+        assert.ok(named('radio', text), `option ${text} among ${shown}`);
+      assert.ok(named('radiogroup', 'Temperatura parete calda'), shown);
+      assert.ok(named('radiogroup', 'Volume camera membrana'));
+      assert.ok(named('button', 'Alza la linea della pressione atmosferica'));
+      assert.ok(named('button', 'Abbassa la linea della pressione atmosferica'));
+      const checked = nodes.filter((n) => n.role === 'radio' && n.checked).map((n) => n.name);
+      assert.deepEqual(checked.sort(), ['1 litro', '100°']);
+      // Screen readers meet the options of a group from left to right.
+      const group = nodes.find((n) => n.role === 'radiogroup' && n.name === 'Volume camera membrana');
+      assert.deepEqual(group.children.filter((n) => n.role === 'radio').map((n) => n.name),
+        ['1 litro', '2 litri', '3 litri', '5 litri']);
+    });
+  });
+});
+
+describe('running', () => {
+  it('animates at 100 frames a second, and one revolution ends as in the desktop build',
+    async () => {
+      await WithPage(async (page) => {
+        const reference = ReadReferenceState();
+        const start = (await State(page)).framesDrawn;
+        const frmCanvas = () => page.$eval('#Frm > canvas', (c) => c.toDataURL());
+        const pctCanvas = () => page.$eval('#Pct canvas', (c) => c.toDataURL());
+        const before = [await frmCanvas(), await pctCanvas()];
+        await page.evaluate((first, last) => {
+          QuindaraPage.markFrame(first);
+          QuindaraPage.markFrame(last);
+          QuindaraPage.stopAtFrame(last);
+        }, start + 1, start + 300);
+        await ClickControl(page, 'BtGo');
+        assert.equal(await page.$eval('#btexit', (e) => e.checkVisibility()), false);
+        await WaitFor(page, (s, first) => s.framesDrawn >= first, { arg: start + 20 });
+        const during = [await frmCanvas(), await pctCanvas()];
+        await Sleep(50);
+        const later = await frmCanvas();
+        assert.notEqual(during[0], before[0], 'the engine did not move');
+        assert.notEqual(later, during[0], 'the engine did not move between two moments');
+        assert.notEqual(during[1], before[1], 'the diagram did not grow');
+        await WaitFor(page, (s) => !s.running && s.loopDepth === 0);
+        const s = await State(page);
+        const period = (s.frameMs[start + 300] - s.frameMs[start + 1]) / 299 * 300 / 1000;
+        console.log(`one revolution: ${period.toFixed(3)} s`);
+        assert.ok(Math.abs(period - 3.0) <= 0.06, `a revolution took ${period} s`);
+        assert.equal(s.framesDrawn, reference.framesDrawn);
+        for (const [field, value] of [['crankAngle', 'CrankAngle'], ['cycleCount', 'CycleCount'],
+          ['dispX', 'DispX'], ['slideX', 'SlideX'], ['atmY', 'AtmY']])
+          assert.equal(s[field], reference[value], field);
+        assert.equal(await page.$eval('[id="LabM(0)"]', (e) => e.textContent), reference.LabM0);
+        assert.equal(await page.$eval('#Lb1', (e) => e.textContent), reference.Lb1);
+        assert.equal(await page.$eval('#btexit', (e) => e.checkVisibility()),
+          reference.btexitVisible);
+        assert.equal(await page.$eval('[id="LabM(2)"]', (e) => e.checkVisibility()),
+          reference.LabM2Visible);
+        await page.mouse.move(5, 600);
+        await Sleep(50);
+        ExpectClose(Compare(ReadPng(await WindowPicture(page)),
+          ReadPng(path.join(kReference, 'go300.png')), 'go300'), '300 frames of Go');
+      });
+    });
+
+  it('goes on through Clear, the options, the arrows and Go, and Stop halts it', async () => {
+    await WithPage(async (page) => {
+      await ClickControl(page, 'BtGo');
+      await ExpectRunning(page, 'Go');
+      // Each control during the run, with what it must change.
+      const cases = [
+        ['BtClear', null],
+        ['OpT(2)', 'atmY'],
+        ['OpV(1)', 'Lb1'],
+        ['BtPp', 'atmY'],
+        ['BtPm', 'atmY'],
+        ['OptL', null],
+        ['OptR', null],
+        ['BtGo', null]
+      ];
+      for (const [name, changes] of cases) {
+        const before = { ...(await State(page)), Lb1: await page.$eval('#Lb1', (e) => e.textContent) };
+        await ClickControl(page, name);
+        await ExpectRunning(page, name);
+        const after = { ...(await State(page)), Lb1: await page.$eval('#Lb1', (e) => e.textContent) };
+        if (changes) assert.notEqual(after[changes], before[changes], `${name} changed no ${changes}`);
+        if (name.startsWith('Op'))
+          assert.equal((await Checked(page, [name]))[0], 'true', `${name} not shown selected`);
+      }
+      assert.deepEqual(await Checked(page, ['OpT(1)', 'OpV(0)', 'OptL']), ['false', 'false', 'false']);
+      await ClickControl(page, 'BtStop');
+      await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 1000 });
+      const stopped = (await State(page)).framesDrawn;
+      await Sleep(200);
+      assert.equal((await State(page)).framesDrawn, stopped, 'frames after Stop');
+      assert.equal(await page.$eval('#btexit', (e) => e.checkVisibility()), true);
+      // Clear while stopped: one frame, one step of the crank.
+      const s = await State(page);
+      await ClickControl(page, 'BtClear');
+      await WaitFor(page, (t) => t.loopDepth === 0 && t.framesDrawn > 0, { timeout: 1000 });
+      await Sleep(100);
+      const t = await State(page);
+      assert.equal(t.framesDrawn, s.framesDrawn + 1);
+      assert.ok(Math.abs(t.crankAngle - s.crankAngle - kAngleStep) < 1e-9, 'crank step');
+      assert.equal(t.running, false);
+    });
+  });
+
+  it('holds clicks back during a single frame and handles them after it', async () => {
+    // Clicks that arrive together, within the single frame of the first one.
+    const cases = [
+      { clicks: ['BtClear', 'BtGo'], running: true, frames: null },
+      { clicks: ['BtClear', 'BtClear'], running: false, frames: 2 },
+      { clicks: ['BtClear', 'BtPp', 'BtPm'], running: false, frames: 3 }
+    ];
+    for (const c of cases) {
+      await WithPage(async (page) => {
+        const before = await State(page);
+        await page.evaluate((names) => {
+          for (const n of names) document.getElementById(n).click();
+        }, c.clicks);
+        await Sleep(400);
+        const after = await State(page);
+        assert.equal(after.running, c.running, c.clicks.join(', '));
+        if (c.frames !== null)
+          assert.equal(after.framesDrawn - before.framesDrawn, c.frames, c.clicks.join(', '));
+        else assert.ok(after.framesDrawn - before.framesDrawn > 20, c.clicks.join(', '));
+        if (c.running) {
+          await ClickControl(page, 'BtStop');
+          await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 1000 });
+        }
+      });
+    }
+  });
+
+  it('stays running and responsive through a storm of 300 clicks', async () => {
+    await WithPage(async (page) => {
+      await ClickControl(page, 'BtGo');
+      const targets = ['BtGo', 'BtClear', 'BtPp', 'BtPm', 'OptL', 'OptR', 'OpT(0)', 'OpT(1)',
+        'OpT(2)', 'OpT(3)', 'OpV(0)', 'OpV(1)', 'OpV(2)', 'OpV(3)', 'Pct', 'Label22'];
+      const centres = await page.evaluate((names) => names.map((n) => {
+        const r = document.getElementById(n).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + Math.min(r.height / 2, 30)];
+      }), targets);
+      let seed = 20261222;
+      const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+      for (let i = 0; i < 300; ++i) {
+        const [x, y] = centres[Math.floor(next() * centres.length)];
+        await page.mouse.click(x, y);
+      }
+      await ExpectRunning(page, 'after the storm');
+      assert.ok((await State(page)).loopDepth <= 2);
+      // The clicks queued behind the storm are handled first, each at a frame's end, as on
+      // the desktop; then Stop.
+      const asked = Date.now();
+      await ClickControl(page, 'BtStop');
+      await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 10000 });
+      console.log(`Stop after the storm took effect in ${Date.now() - asked} ms`);
+    });
+  });
+});
+
+describe('the keyboard', () => {
+  it('starts on Go, follows the tab order, presses buttons and moves within a group',
+    async () => {
+      await WithPage(async (page) => {
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        assert.equal(await focused(), 'BtGo');
+        const order = ['BtStop', 'btexit', 'Pct', 'BtClear', 'OpT(0)', 'OpT(1)', 'OpT(2)',
+          'OpV(0)', 'OpV(1)', 'OpV(2)', 'OpT(3)', 'OpV(3)', 'BtPm', 'BtPp', 'OptR', 'OptL'];
+        for (const name of order) {
+          await page.keyboard.press('Tab');
+          assert.equal(await focused(), name);
+          const outline = await page.evaluate(() =>
+            getComputedStyle(document.activeElement).outlineStyle);
+          assert.notEqual(outline, 'none', `no focus shown on ${name}`);
+        }
+        // Space presses Go; Return presses Stop.
+        await page.keyboard.down('Shift');
+        for (let i = 0; i < order.length; ++i) await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focused(), 'BtGo');
+        await page.keyboard.press('Space');
+        await WaitFor(page, (s) => s.running && s.loopDepth > 0, { timeout: 1000 });
+        await ExpectRunning(page, 'Space on Go');
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(), 'BtStop');
+        await page.keyboard.press('Enter');
+        await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 1000 });
+        // Arrows move the focus along the temperature options and round; Space selects.
+        await page.focus('[id="OpT(0)"]');
+        for (const [key, name] of [['ArrowRight', 'OpT(1)'], ['ArrowRight', 'OpT(2)'],
+          ['ArrowRight', 'OpT(3)'], ['ArrowRight', 'OpT(0)'], ['ArrowLeft', 'OpT(3)']]) {
+          await page.keyboard.press(key);
+          assert.equal(await focused(), name, key);
+        }
+        assert.deepEqual(await Checked(page, ['OpT(1)', 'OpT(3)']), ['true', 'false']);
+        const atmY = (await State(page)).atmY;
+        await page.keyboard.press('Space');
+        await WaitFor(page, (s) => s.loopDepth === 0, { timeout: 1000 });
+        assert.deepEqual(await Checked(page, ['OpT(1)', 'OpT(3)']), ['false', 'true']);
+        assert.notEqual((await State(page)).atmY, atmY, 'the temperature did not change');
+      });
+    });
+});
+
+describe('closing', () => {
+  it('asks before the tab closes during a run', async () => {
+    const { page } = await OpenPage(browser);
+    await ClickControl(page, 'BtGo');
+    await WaitFor(page, (s) => s.running, { timeout: 1000 });
+    const asked = new Promise((resolve) => page.once('dialog', async (d) => {
+      resolve(d.type());
+      await d.accept();
+    }));
+    await page.close({ runBeforeUnload: true });
+    assert.equal(await asked, 'beforeunload');
+  });
+
+  it('exits on X when stopped, and offers to start again', async () => {
+    await WithPage(async (page) => {
+      await ClickControl(page, 'btexit');
+      await WaitFor(page, (s) => s.closed, { timeout: 1000 });
+      assert.equal(await page.$eval('#quindara', (e) => e.checkVisibility()), false);
+      assert.equal(await page.$eval('#closed', (e) => e.checkVisibility()), true);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'restart');
+      const frames = (await State(page)).framesDrawn;
+      await Sleep(100);
+      assert.equal((await State(page)).framesDrawn, frames);
+      await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+      await page.waitForFunction(() => QuindaraPage.state.startUpDone, { timeout: 10000 });
+      assert.equal(await page.$eval('#quindara', (e) => e.checkVisibility()), true);
+    });
+  });
+});
+
+describe('other screens', () => {
+  // The engine's area holds nothing but the drawing.
+  const kEngine = { x: 20, y: 100, width: 460, height: 360 };
+
+  // Whether the picture at twice the pixels is the picture at one, each pixel doubled.
+  function SameDoubled(single, double) {
+    let off = 0;
+    for (let y = kEngine.y; y < kEngine.y + kEngine.height; ++y) {
+      for (let x = kEngine.x; x < kEngine.x + kEngine.width; ++x) {
+        const a = (y * single.width + x) * 4;
+        for (const [dx, dy] of [[0, 0], [1, 1]]) {
+          const b = ((2 * y + dy) * double.width + 2 * x + dx) * 4;
+          if (single.data[a] !== double.data[b] || single.data[a + 1] !== double.data[b + 1] ||
+            single.data[a + 2] !== double.data[b + 2]) ++off;
+        }
+      }
+    }
+    return off;
+  }
+
+  it('draws with the device pixels of a high-density screen and of a zoom', async () => {
+    const single = await (async () => {
+      const { page } = await OpenPage(browser);
+      const shot = ReadPng(await WindowPicture(page));
+      await page.close();
+      return shot;
+    })();
+    await WithPage(async (page) => {
+      assert.equal(await page.$eval('#Pct canvas', (c) => c.width), 2 * 647);
+      assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
+        'the engine at twice the pixels is not the same picture');
+    }, { scale: 2 });
+    // Loaded at one, then zoomed to two: a zoom changes the ratio and the viewport's size.
+    await WithPage(async (page) => {
+      await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 2 });
+      await page.waitForFunction(() => document.querySelector('#Pct canvas').width === 2 * 647);
+      assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
+        'the engine after the zoom is not the same picture');
+    });
+  });
+
+  it('shrinks the whole window to fit a smaller screen, keeping its proportions', async () => {
+    await WithPage(async (page) => {
+      const box = await page.$eval('#quindara', (e) => {
+        const r = e.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+          height: r.height, full: [e.offsetWidth, e.offsetHeight] };
+      });
+      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= 800.5 && box.bottom <= 450.5,
+        `the window lies at ${JSON.stringify(box)}`);
+      assert.ok(Math.abs(box.width / box.height - box.full[0] / box.full[1]) < 0.01);
+      assert.ok(box.width >= 799 || box.height >= 449, 'the window does not use the screen');
+      // It still works there: a click on Go, at its place on the smaller window, starts it.
+      await ClickControl(page, 'BtGo');
+      await ExpectRunning(page, 'Go on the smaller window');
+    }, { width: 800, height: 450 });
+  });
+});
+
+describe('a hidden page', () => {
+  it('slows down while hidden and goes on at full pace, without catching up, when shown',
+    async () => {
+      // The browser's own throttling of hidden pages, which puppeteer switches off by default.
+      const throttled = await Launch({ throttled: true });
+      try {
+        const { page, errors } = await OpenPage(throttled);
+        await ClickControl(page, 'BtGo');
+        await Sleep(300);
+        const other = await throttled.newPage();
+        await other.bringToFront();
+        await Sleep(300);
+        assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+        const hiddenFrom = (await State(page)).framesDrawn;
+        await Sleep(3000);
+        const shownFrom = (await State(page)).framesDrawn;
+        assert.ok(shownFrom - hiddenFrom <= 15, `${shownFrom - hiddenFrom} frames in 3 s hidden`);
+        await page.bringToFront();
+        await Sleep(1000);
+        const s = await State(page);
+        assert.ok(s.running);
+        const frames = s.framesDrawn - shownFrom;
+        assert.ok(frames >= 85 && frames <= 112, `${frames} frames in the first second shown`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await throttled.close();
+      }
+    });
+});
+
+describe('a page opened in the background', () => {
+  it('runs start-up when it is first shown', async () => {
+    const page = await browser.newPage();
+    const front = await browser.newPage();
+    try {
+      await front.bringToFront();
+      await page.goto(pathToFileURL(kPage).href);
+      await page.waitForFunction(() => typeof QuindaraPage === 'object' &&
+        document.getElementById('BtGo') !== null);
+      await Sleep(500);
+      assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+      assert.equal((await State(page)).framesDrawn, 0, 'start-up ran in a hidden page');
+      await page.bringToFront();
+      await page.waitForFunction(() => QuindaraPage.state.startUpDone, { timeout: 5000 });
+      assert.equal((await State(page)).framesDrawn, ReadReferenceState().framesDrawn - 300);
+    } finally {
+      await front.close();
+      await page.close();
+    }
+  });
+});

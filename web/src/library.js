@@ -13,6 +13,14 @@ mergeInto(LibraryManager.library, {
       foreground: foreground
     });
   },
+  quindara_describe_control: function (index, name, unit, description) {
+    QuindaraPage.describeControl(index, UTF8ToString(name), UTF8ToString(unit),
+                                 UTF8ToString(description));
+  },
+  quindara_describe_pictures: function (engineName, engineDescription, windowDescription) {
+    QuindaraPage.describePictures(UTF8ToString(engineName), UTF8ToString(engineDescription),
+                                  UTF8ToString(windowDescription));
+  },
   quindara_controls_built: function (caption, width, height) {
     QuindaraPage.controlsBuilt(UTF8ToString(caption), width, height);
   },

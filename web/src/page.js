@@ -19,14 +19,6 @@ var QuindaraPage = (function () {
   const kTick = 0;
   const kActivation = 1;
   const kFirstClick = 100;
-  // What a picture-only control is called by screen readers.
-  const kAccessibleNames = {
-    BtPp: 'Alza la linea della pressione atmosferica',
-    BtPm: 'Abbassa la linea della pressione atmosferica',
-    Image1: 'Sole',
-    Pct: 'Diagramma pressione-volume',
-    Frame1: 'Meccanismo'
-  };
 
   const controls = [];
   const surfaces = [];
@@ -110,7 +102,7 @@ var QuindaraPage = (function () {
   function FitWindowCanvas(width) {
     const old = surfaces[0];
     old.canvas.remove();
-    AddSurface(0, width, old.height, old.backgroundCss, windowElement, 'Motore');
+    AddSurface(0, width, old.height, old.backgroundCss, windowElement, '');
     const canvas = surfaces[0].canvas;
     windowElement.insertBefore(canvas, windowElement.firstChild);
   }
@@ -257,7 +249,6 @@ var QuindaraPage = (function () {
         el.wrap = 'off';
         el.className = 'textbox';
         el.value = spec.text;
-        el.setAttribute('aria-label', 'Relazione');
         break;
       }
       case Kind.PictureBox: {
@@ -270,8 +261,7 @@ var QuindaraPage = (function () {
         const index = spec.name === 'Pct' ? 1 : 2;
         if (index === 1 && spec.container < 0) FitWindowCanvas(spec.left);
         AddSurface(index, spec.width - 2, spec.height - 2,
-          ColourOf(spec.backgroundRole, spec.background, kWindow), client,
-          kAccessibleNames[spec.name] || spec.name);
+          ColourOf(spec.backgroundRole, spec.background, kWindow), client, spec.name);
         break;
       }
       case Kind.Label:
@@ -318,7 +308,6 @@ var QuindaraPage = (function () {
     el.style.zIndex = String(1000 - spec.index);
     if (!spec.visible) el.style.display = 'none';
     if (spec.tabIndex >= 0) el.tabIndex = spec.tabIndex + 1;
-    if (kAccessibleNames[spec.name]) el.setAttribute('aria-label', kAccessibleNames[spec.name]);
     parent.appendChild(el);
     controls[spec.index] = {
       el: el, client: client, text: text, kind: spec.kind, left: spec.left, top: spec.top
@@ -356,6 +345,39 @@ var QuindaraPage = (function () {
     for (const el of children) container.appendChild(el);
   }
 
+  // A description is read from a hidden element that the described one points to.
+  function Describe(el, name, description) {
+    if (!description) return;
+    const text = document.createElement('span');
+    text.id = name + '-description';
+    text.hidden = true;
+    text.textContent = description;
+    windowElement.appendChild(text);
+    el.setAttribute('aria-describedby', text.id);
+  }
+
+  // The names and descriptions the core gives; a picture box's are its canvas's, and a unit is
+  // read after the visible text without being seen.
+  function DescribeControl(index, name, unit, description) {
+    const c = controls[index];
+    const surface = c.kind === Kind.PictureBox ? surfaces[c.el.id === 'Pct' ? 1 : 2] : null;
+    const el = surface ? surface.canvas : c.el;
+    if (name) el.setAttribute('aria-label', name);
+    if (unit && c.text) {
+      const unseen = document.createElement('span');
+      unseen.className = 'unseen';
+      unseen.textContent = unit;
+      c.el.appendChild(unseen);
+    }
+    Describe(el, c.el.id, description);
+  }
+
+  function DescribePictures(engineName, engineDescription, windowDescription) {
+    surfaces[0].canvas.setAttribute('aria-label', engineName);
+    Describe(surfaces[0].canvas, 'engine', engineDescription);
+    Describe(windowElement, 'Frm', windowDescription);
+  }
+
   function ControlsBuilt(caption, width, height) {
     PutInReadingOrder(windowElement);
     for (const c of controls) if (c.client) PutInReadingOrder(c.client);
@@ -377,7 +399,6 @@ var QuindaraPage = (function () {
         watchRatio();
       }, { once: true });
     watchRatio();
-    document.addEventListener('keydown', () => windowElement.classList.add('keyboard'));
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
     const activate = () => {
@@ -691,13 +712,15 @@ var QuindaraPage = (function () {
     init: function () {
       windowElement = document.getElementById('Frm');
       AddSurface(0, windowElement.offsetWidth || 1219, windowElement.offsetHeight || 532,
-        kButtonFace, windowElement, 'Motore');
+        kButtonFace, windowElement, '');
       document.getElementById('restart').addEventListener('click', () => location.reload());
     },
     createControl: function (spec) {
       CreateControl(spec);
       controls[spec.index].el.dataset.index = spec.index;
     },
+    describeControl: DescribeControl,
+    describePictures: DescribePictures,
     controlsBuilt: ControlsBuilt,
     setCaption: function (index, text) {
       const c = controls[index];

@@ -11,6 +11,13 @@ void quindara_create_control(int index, const char* name, int kind, int containe
                              int top, int width, int height, int visible, int tabIndex,
                              const char* text, int fontPixels, int bold, int backgroundRole,
                              int background, int foregroundRole, int foreground);
+// What a screen reader meets: a control's own name (empty: its visible text), the unit read
+// after its visible text, and its description (each may be empty); then the two pictures that
+// are no control of their own, the engine and the window.
+void quindara_describe_control(int index, const char* name, const char* unit,
+                               const char* description);
+void quindara_describe_pictures(const char* engineName, const char* engineDescription,
+                                const char* windowDescription);
 void quindara_controls_built(const char* caption, int width, int height);
 void quindara_set_caption(int index, const char* text);
 void quindara_set_text_colour(int index, int rgb);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "port/accessible_text.h"
 #include "run/dispatch.h"
 #include "web/src/page_bridge.h"
 
@@ -55,6 +56,13 @@ void WebWindow::Build() {
                             static_cast<int>(spec.background.role), Packed(spec.background.rgb),
                             static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
   }
+  // The same names and descriptions as the desktop window's.
+  for (const ControlSpec& spec : ControlTable()) {
+    const AccessibleText& a = AccessibleTextOf(spec.control);
+    quindara_describe_control(static_cast<int>(spec.control), a.name ? a.name : "",
+                              a.unit ? a.unit : "", a.description);
+  }
+  quindara_describe_pictures(kEnginePictureName, kEnginePictureDescription, kFormDescription);
   quindara_controls_built(kFormCaption, Px(kFormWidthTwips), Px(kFormHeightTwips));
 }
 

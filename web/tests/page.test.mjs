@@ -144,6 +144,21 @@ describe('after start-up', () => {
       assert.ok(named('radiogroup', 'Volume camera membrana'));
       assert.ok(named('button', 'Alza la linea della pressione atmosferica'));
       assert.ok(named('button', 'Abbassa la linea della pressione atmosferica'));
+      // The names and descriptions are those of the desktop window: the pictures, the
+      // linkage's group, the membrane chamber's volume with its unit, what the buttons do.
+      assert.ok(named('image', 'Diagramma pressione–volume'), shown);
+      assert.ok(named('image', 'Motore'), shown);
+      assert.ok(named('radiogroup', 'Meccanismo'), shown);
+      const lb1 = await page.evaluate(() => document.getElementById('Lb1').textContent);
+      assert.match(lb1, /^\d+ cm³$/, 'Lb1 is read with its unit');
+      assert.ok(nodes.some((n) => n.role === 'StaticText' && n.name.trim() === 'cm³'), shown);
+      const described = (role, name) => nodes.find((n) => n.role === role && n.name === name)
+        ?.description;
+      assert.equal(described('button', 'Go'), "Avvia l'animazione");
+      assert.equal(described('button', 'Stop'), "Ferma l'animazione");
+      assert.equal(described('button', 'Clear'), 'Cancella il diagramma');
+      assert.equal(described('radio', '150°'), 'Parete calda a 150 °C');
+      assert.match(described('image', 'Diagramma pressione–volume'), /10 J/);
       const checked = nodes.filter((n) => n.role === 'radio' && n.checked).map((n) => n.name);
       assert.deepEqual(checked.sort(), ['1 litro', '100°']);
       // Screen readers meet the options of a group from left to right.
@@ -187,7 +202,7 @@ describe('running', () => {
           ['dispX', 'DispX'], ['slideX', 'SlideX'], ['atmY', 'AtmY']])
           assert.equal(s[field], reference[value], field);
         assert.equal(await page.$eval('[id="LabM(0)"]', (e) => e.textContent), reference.LabM0);
-        assert.equal(await page.$eval('#Lb1', (e) => e.textContent), reference.Lb1);
+        assert.equal(await page.$eval('#Lb1 .text', (e) => e.textContent), reference.Lb1);
         assert.equal(await page.$eval('#btexit', (e) => e.checkVisibility()),
           reference.btexitVisible);
         assert.equal(await page.$eval('[id="LabM(2)"]', (e) => e.checkVisibility()),
@@ -215,10 +230,10 @@ describe('running', () => {
         ['BtGo', null]
       ];
       for (const [name, changes] of cases) {
-        const before = { ...(await State(page)), Lb1: await page.$eval('#Lb1', (e) => e.textContent) };
+        const before = { ...(await State(page)), Lb1: await page.$eval('#Lb1 .text', (e) => e.textContent) };
         await ClickControl(page, name);
         await ExpectRunning(page, name);
-        const after = { ...(await State(page)), Lb1: await page.$eval('#Lb1', (e) => e.textContent) };
+        const after = { ...(await State(page)), Lb1: await page.$eval('#Lb1 .text', (e) => e.textContent) };
         if (changes) assert.notEqual(after[changes], before[changes], `${name} changed no ${changes}`);
         if (name.startsWith('Op'))
           assert.equal((await Checked(page, [name]))[0], 'true', `${name} not shown selected`);

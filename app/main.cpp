@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one main window and the toolkit's event loop.
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the real window: frame cost at device pixel ratio 1 and 2, live animation
 // (frames per second, CPU share) with our sleeping pump and with a busy pump, idle CPU,
 // start-up time and peak memory, and the frame cost after an hour of frames.

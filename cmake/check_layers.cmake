@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of a core layer includes Qt, emscripten, or a layer above its own.
 # Layers from the bottom: port, sim, render, run. Every layer may include port; render may
 # read sim only through sim/sim_state.h; nothing includes run but the front ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets in the main window, as plain data every front end shares: the
 // order in which it reads the controls, the accessible name and the Italian description of
 // each, and the two pictures (the engine drawn on the window itself, the PV diagram).

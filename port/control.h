@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the main window's controls, and the option groups among them.
 #pragma once
 

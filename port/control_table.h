@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window as plain data that every front end builds its controls from:
 // kind, container, place and size in twips, initial visibility, tab index, text, font and
 // colours, in stacking order (first listed on top).

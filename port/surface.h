@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface as the core sees it: a persistent picture in twips (the main window, the
 // diagram box, the gauge box) that each front end implements, and the colours drawn on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the core sees it: its three drawing surfaces, the few properties of its
 // controls that the core changes, closing, and the event pump of the frame loop. Each front end
 // implements it once: the Qt window, the browser page, the tests' scripted window.

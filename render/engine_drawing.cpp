@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine picture. Each group is a table of primitives drawn in the order of its rows, later
 // rows painting over earlier ones. In the tables x stands for SlideX, y for SlideY, d for DispX
 // and o for SlideOffset, all in main-window twips before the window origin is added.

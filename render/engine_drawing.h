@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine picture on the main window, drawn in groups at their places in the frame, from the
 // positions the frame has computed.
 #pragma once

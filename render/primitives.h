@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing primitives: they add the surface's drawing origin, chosen by the surface's name,
 // and hand the result to the surface in single precision.
 #pragma once

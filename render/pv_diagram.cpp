@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure-volume diagram on Pct. Diagram x is the air volume in cm³ over 2; diagram y is
 // the pressure in twips, negative upward, with one atmosphere (10 N/cm²) at AtmY.
 #include "render/pv_diagram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pressure-volume diagram: axes, scales, calibration square, isotherms, reference
 // lines and the trace.
 #pragma once

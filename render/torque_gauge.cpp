@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The torque gauge's scale of ticks on PcC, drawn once.
 #include "render/torque_gauge.h"
 

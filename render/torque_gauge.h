@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The torque gauge's scale on PcC (its marker Sp1 is a control, placed by the frame).
 #pragma once
 

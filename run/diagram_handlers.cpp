@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/diagram_handlers.h"
 
 #include "render/pv_diagram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons on the diagram: Clear and the two arrows that move the atmospheric line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a front end hands the window's events to the handlers: every front end calls these, so
 // that which handler a click runs, the rule of the option groups, start-up before the first
 // user event and the close through Form_Unload are the same in each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop and the run-control handlers: Go, Stop, the single steps, the 10 ms timer,
 // the exit button and the close request.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the frame shows besides the drawing: the figures' captions, the energy per revolution,
 // and the markers that are controls (Sp1 on the gauge; Spx, Spy and Sp0 on the diagram).
 #pragma once

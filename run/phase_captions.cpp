@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase of the cycle, chosen from the crank angle: its name in LabM(0) and, below it, the
 // explanation. LabM(2) covers LabM(1) while shown, so showing it says "the temperature
 // changes" and hiding it reveals "the volume changes".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase caption above the engine and the explanation below it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the two user settings: hot-wall temperature and membrane size.
 #pragma once
 

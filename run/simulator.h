@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator as a front end owns it: the state record, the window it draws on, and the
 // bookkeeping of the frame loop's active calls and of the window's options.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/startup.h"
 
 #include "render/pv_diagram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up (Form_Activate, which WindowActivated runs on the window's first activation) and the
 // window-level handlers: the linkage options and the report button.
 #pragma once

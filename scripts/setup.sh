@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the front-door scripts: installs what is missing from Debian's packages and
 # builds the program into build/. Sourced, not run.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The air's state from the mechanism's: volumes, pressure, the figures of the indicators,
 // energy and torque.
 #pragma once

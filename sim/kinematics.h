@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crank's advance, the crank pins, the connecting rod and the displacer latch: positions
 // computed into the state record, nothing drawn.
 #pragma once

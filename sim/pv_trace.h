@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PV trace's bookkeeping: the previous point that the next segment starts from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two user settings as the model applies them: the hot-wall temperature with the pressure
 // scale it calibrates, and the membrane size.
 #pragma once

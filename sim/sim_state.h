@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one state record of the simulator: run flags, crank angles, fixed geometry, the user's
 // settings and the values computed frame by frame. Every number starts at 0 and every flag
 // false; the start-up sequence fills in the defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assignments that are skipped when their arithmetic fails: the target keeps its previous value
 // and the caller goes on with its next statement, without any message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as assistive technologies see it: roles, names, descriptions and states of the
 // controls, the engine picture drawn on the window itself, and a tree that holds only what a
 // sighted user can see (the data comes from port/accessible_text.h).

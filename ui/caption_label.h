@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line label. Its text starts at the top left of the label's client area; where the line
 // would reach below the bottom edge, the text rises into the space the font leaves above its
 // capitals, so that descenders are not cut off by a tight label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the window: Liberation Sans, embedded, stands in for "MS Sans Serif", and every
 // size is set in pixels so that the layout does not depend on the screen's DPI setting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame that groups controls: a rectangle with a 3-D etched edge or a plain single line,
 // with an optional caption set into its top edge.
 #pragma once

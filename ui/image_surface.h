@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface kept in a QImage: the primitives paint into the image in twips (scaled by
 // 1/15 with one-pixel cosmetic pens) and ask the widget that shows it to repaint what changed.
 // Zoomed, the image covers the same drawing with more or fewer pixels, drawn as at a device pixel

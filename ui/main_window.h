@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: builds every control from the control table, implements the window port on
 // Qt (surfaces on QImage, captions, visibility, geometry, closing, the event pump), and hands
 // Qt's events to the core's dispatching.

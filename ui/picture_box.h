@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat picture box: a single-line border around a client area that shows a persistent
 // drawing surface and holds the box's child controls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pictures of the window, drawn by the program: the arrows of BtPp and BtPm and the
 // sun of Image1.
 #pragma once

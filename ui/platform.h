@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings of the window toolkit that must be made before the application object exists.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's push buttons, the command buttons and the push-button-style options: Return
 // and Enter press a focused button as Space does, a selected option stands out from the
 // others with a dark face and white text, and a ring shows the focus.

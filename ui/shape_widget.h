@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A solid-filled shape, a circle or a rectangle: the markers of the diagram and of the gauge.
 #pragma once
 

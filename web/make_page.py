@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the page's shell for emscripten: the template with its style sheet, its script and the
 two faces of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs.
 

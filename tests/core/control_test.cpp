@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the controls and the arithmetic of the option groups.
 #include "port/control.h"
 

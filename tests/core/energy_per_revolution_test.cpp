@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine over whole revolutions: the state start-up leaves, the ends of revolution, and
 // the energy per revolution against the loop traced on the diagram.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine picture, group by group, against its tables; and one whole frame of each linkage.
 #include "render/engine_drawing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expected drawings for the rendering tests: primitives written in a surface's drawing
 // coordinates, shifted by its origin the way the primitives shift them, and compared with what
 // a RecordingSurface recorded.

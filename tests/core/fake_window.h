@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window for tests of the core: surfaces that record every primitive, controls that remember
 // what was set on them, and a scripted event pump that calls the handlers as the real window
 // would from inside the frame loop's wait.

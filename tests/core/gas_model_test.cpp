@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas model's frame step and the end of a revolution.
 #include "sim/gas_model.h"
 

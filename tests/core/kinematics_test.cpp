@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crank pins, the rod solver and the displacer latch.
 #include "sim/kinematics.h"
 

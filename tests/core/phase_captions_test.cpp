@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase captions: the four closed intervals, the gaps between them, and the captions as the
 // frames step through a revolution.
 #include "run/phase_captions.h"

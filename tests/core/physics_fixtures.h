@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-ups of the physics tests: the engine's fixed geometry on a bare state record, and a
 // continuous run on the test window that records the state of every frame at its wait.
 #pragma once

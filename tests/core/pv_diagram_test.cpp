@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PV diagram: scales, calibration square, isotherms, the per-frame trace and markers, and
 // the diagram's buttons.
 #include "render/pv_diagram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of clicks, ticks and close requests at random moments: during runs, during
 // single frames and during start-up. After every event the simulator must still be sound.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: Go, Stop, the single steps, the timer, closing, and what each event does when it
 // arrives during a run or during a single frame.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot-wall temperature and membrane settings.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on the first activation, and the window-level handlers.
 #include "run/startup.h"
 

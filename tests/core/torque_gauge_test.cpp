@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The torque gauge: its scale on PcC and its marker Sp1.
 #include "render/torque_gauge.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program with a screen reader's view of it: a private D-Bus session with the AT-SPI
 # bus and registry on an Xvfb display, accessibility switched on as a screen reader does, and
 # accessibility_tree.py reading the tree and pressing keys. A piece that cannot start fails the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real window as a screen reader meets it, through AT-SPI: the tree of the visible
 controls with their roles, names and states, the descriptions, the stops of Tab and Shift+Tab,
 the arrows in an option group, Return and Enter on a button, and the announcement of a new

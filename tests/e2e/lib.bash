@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the end-to-end tests: a private Xvfb display, the program's window, screenshots and
 # pixels. Sourced by the tests.
 set -euo pipefail

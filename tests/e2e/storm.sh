@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A storm of clicks on the real window: a thousand Go clicks during a run, then every visible
 # control a few hundred times in random order without pause. The program must stay alive and
 # responsive, and exit with status 0 at the end.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on an Xvfb display: it opens with its title and first picture, Go animates,
 # Stop halts, "X" closes it and the process exits with status 0.
 source "$(dirname "$0")/lib.bash"

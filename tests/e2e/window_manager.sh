@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under a window manager (openbox): it asks for a title bar without buttons,
 # start-up runs, a close request from the window manager is refused during a run, and after Stop
 # the same request closes the window and the program exits with status 0.

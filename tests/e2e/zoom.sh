@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Zoom in the real window: on a 1024 x 768 screen it opens at 80 %, small enough to fit; on a
 # large one at 100 %, and Ctrl++, Ctrl+-, Ctrl+0 and Ctrl with the wheel change its size in
 # steps, the picture drawn at each size; back at 100 % it is the same picture, pixel for pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader sees it, read through Qt's accessibility interfaces: the tree of
 // what is visible with roles, names and states, the descriptions, and what leaves and enters the
 // tree when a control is hidden or shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard: the stops of Tab and Shift+Tab with the option groups entered at
 // their selected option, Return and Enter pressing a button, the arrows inside a group, the
 // focus shown at every stop, and the selected option's contrast.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control against the layout it must have, the window itself, the
 // colours, the fonts, the report and the pictures.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run GoogleTest inside a QApplication, on the offscreen platform unless the
 // environment names another.
 #include <gtest/gtest.h>

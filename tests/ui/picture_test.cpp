@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window as the screen shows it after start-up: a grab of the window, checked at a
 // few points that prove each layer is there.
 #include <QPixmap>

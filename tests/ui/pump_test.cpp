@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop's wait sleeps until the next event instead of polling: each call of the
 // window's pump returns only when something has happened, so a frame takes a handful of pump
 // calls whatever the speed of the machine, where a polling pump would take thousands.

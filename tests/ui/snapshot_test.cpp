@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window keeps a copy of the engine's fixed parts and restores only what the previous
 // frame drew over them: the picture, and what reaches the screen, must be exactly those of
 // clearing and drawing everything.

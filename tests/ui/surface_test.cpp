@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three drawing surfaces and the primitives, checked on the pixels of the backing images.
 #include <QPaintEvent>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the window tests: finding controls, starting a shown window, reading pixels.
 #pragma once
 

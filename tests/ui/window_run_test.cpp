@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shown window driven like a user: start-up on the first activation, Go and Stop, the
 // close request while running and after Stop, the options, and the hidden controls.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom: the keys and the wheel step through the zoom factors, every control and font grows with
 // the zoom, the surfaces are drawn anew at it (at 200 % exactly as at a device pixel ratio of
 // 2), every caption fits at every step, and back at 100 % the window is what it was.

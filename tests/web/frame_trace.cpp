@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fingerprint of everything the core hands to the window over a long scripted run: every
 // primitive with its exact coordinates and colour, every caption, colour, visibility and
 // position, and the state at the end. The desktop build and the browser build must print the

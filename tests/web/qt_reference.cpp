@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's picture and state that the browser build is compared with: offscreen,
 // after start-up and after exactly 300 frames of Go (a revolution). Writes startup.png,
 // go300.png and state.json into the folder it is given.

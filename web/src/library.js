@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's imports: each hands its call to the page (QuindaraPage in page.js). The event
 // pump's sleep is the one Asyncify import: the module unwinds there and is rewound when the
 // page queues an event that may pass.

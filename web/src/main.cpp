@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the browser: one window, whose event loop runs inside the module and sleeps
 // between the page's events.
 #include "web/src/web_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page side of the browser window: the controls as HTML elements, the canvases the core
 // draws on, and the queue of events that the module's event pump takes them from. Nothing here
 // calls into the module: every event is queued, and the pump, sleeping until one arrives, is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls from the module into the page's JavaScript (web/src/library.js): building the
 // controls, drawing on the canvases, the event queue and the sleep of the event pump.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface on one of the page's canvases: the primitives go to the canvas in logical
 // pixels, where the canvas keeps them until it is cleared.
 #pragma once

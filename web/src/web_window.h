@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the browser: the page's controls built from the control table, the
 // canvases as surfaces, and the event pump that sleeps (Asyncify) until the page queues an
 // event, then hands it to the core's dispatching.

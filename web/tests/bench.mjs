@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build's figures, each the median of several runs with min and max: simulation
 // frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
 // against a floor page that changes one text every 10 ms (in alternating runs) and while

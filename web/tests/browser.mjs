@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the browser tests and the benchmark: the system's Chromium, driven by
 // puppeteer-core, opening the built page from disk.
 import fs from 'node:fs';

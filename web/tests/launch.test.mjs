@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A browser that cannot start fails the tests with a message that says so, rather than
 // skipping them.
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in headless Chromium, used as a person would: opened from disk, clicked with the
 // mouse and driven with the keyboard, and its picture compared with the desktop window's.
 import assert from 'node:assert/strict';

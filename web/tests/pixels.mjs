@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel comparison of two pictures of the window: the share of pixels in a region whose colour
 // differs by more than a threshold in some channel.
 import fs from 'node:fs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screenshot of the page in headless Chromium, after start-up or after SECONDS of Go.
 //   node screenshot.mjs OUTPUT.png [SECONDS]
 import { Launch, OpenPage, Sleep } from './browser.mjs';

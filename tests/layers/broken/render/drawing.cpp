@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing file that calls up into the behaviour, and reads more of sim/ than the state.
 #include "run/frame_loop.h"
 #include "sim/kinematics.h"

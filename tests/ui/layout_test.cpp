@@ -373,28 +373,6 @@ TEST(Fonts, EveryControlResolvesToLiberationSans) {
   }
 }
 
-// Whether a text fits its control in the font the control actually got.
-void ExpectFits(QWidget* w, const QString& text) {
-  SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
-  const QFontMetrics metrics(w->font());
-  if (auto* label = qobject_cast<CaptionLabel*>(w)) {
-    // Every inked pixel of the text inside the client area.
-    const QRect ink = metrics.tightBoundingRect(text).translated(label->TextOrigin());
-    EXPECT_TRUE(label->contentsRect().contains(ink))
-        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
-        << " in " << label->contentsRect().width() << "x" << label->contentsRect().height();
-  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-    // Inside the bevel, two pixels each side.
-    EXPECT_LE(metrics.horizontalAdvance(text), button->width() - 4 * 2);
-    EXPECT_LE(metrics.height(), button->height() - 2 * 2);
-  } else if (auto* frame = qobject_cast<FrameBox*>(w)) {
-    EXPECT_LE(FrameBox::kCaptionLeft + metrics.horizontalAdvance(text) + FrameBox::kCaptionGap,
-              frame->width() - 2);
-  } else {
-    ADD_FAILURE() << "no caption";
-  }
-}
-
 TEST(Fonts, EveryCaptionFitsItsControl) {
   MainWindow window;
   int checked = 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <ostream>
 
+#include "ui/caption_label.h"
+#include "ui/frame_box.h"
 #include "ui/main_window.h"
 
 // GoogleTest prints QStrings as text.
@@ -58,6 +62,29 @@ inline bool ColourNear(const QImage& image, int x, int y, QColor colour, int rad
       if (image.valid(px, py) && image.pixelColor(px, py) == colour) return true;
     }
   return false;
+}
+
+// Whether a text fits its control at the zoom, in the font the control actually got: every inked
+// pixel of a label's text inside its client area, a button's text inside its bevel, a frame's
+// caption inside its edge.
+inline void ExpectFits(QWidget* w, const QString& text, double zoom = 1.0) {
+  SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
+  const QFontMetrics metrics(w->font());
+  if (auto* label = qobject_cast<CaptionLabel*>(w)) {
+    const QRect ink = metrics.tightBoundingRect(text).translated(label->TextOrigin());
+    EXPECT_TRUE(label->contentsRect().contains(ink))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+        << " in " << label->contentsRect().width() << "x" << label->contentsRect().height();
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    const int bevel = static_cast<int>(std::ceil(2 * zoom));
+    EXPECT_LE(metrics.horizontalAdvance(text), button->width() - 4 * bevel);
+    EXPECT_LE(metrics.height(), button->height() - 2 * bevel);
+  } else if (auto* frame = qobject_cast<FrameBox*>(w)) {
+    EXPECT_LE(frame->CaptionLeft() + metrics.horizontalAdvance(text) + frame->CaptionGap(),
+              frame->width() - 2);
+  } else {
+    ADD_FAILURE() << "no caption";
+  }
 }
 
 }  // namespace quindara::test

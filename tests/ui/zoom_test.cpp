@@ -166,27 +166,6 @@ TEST(Zoom, AtEveryStepTheDrawingGrowsWithTheWindow) {
   }
 }
 
-// Whether a text fits its control at the zoom, in the font the control has.
-void ExpectFits(QWidget* w, const QString& text, double zoom) {
-  SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
-  const QFontMetrics metrics(w->font());
-  if (auto* label = qobject_cast<CaptionLabel*>(w)) {
-    const QRect ink = metrics.tightBoundingRect(text).translated(label->TextOrigin());
-    EXPECT_TRUE(label->contentsRect().contains(ink))
-        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
-        << " in " << label->contentsRect().width() << "x" << label->contentsRect().height();
-  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-    const int bevel = static_cast<int>(std::ceil(2 * zoom));
-    EXPECT_LE(metrics.horizontalAdvance(text), button->width() - 4 * bevel);
-    EXPECT_LE(metrics.height(), button->height() - 2 * bevel);
-  } else if (auto* frame = qobject_cast<FrameBox*>(w)) {
-    EXPECT_LE(frame->CaptionLeft() + metrics.horizontalAdvance(text) + frame->CaptionGap(),
-              frame->width() - 2);
-  } else {
-    ADD_FAILURE() << "no caption";
-  }
-}
-
 TEST(Zoom, EveryCaptionFitsAtEveryStep) {
   MainWindow window;
   for (double zoom : MainWindow::kZoomSteps) {

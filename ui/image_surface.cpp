@@ -113,7 +113,14 @@ void ImageSurface::Record(const Drawn& d) {
     runColour_ = d.colour;
     runOpen_ = true;
   }
-  if (!run_.emplace(reinterpret_cast<const char*>(&d), sizeof d).second) return;
+  // A short log is kept whole, so a frame of the engine never searches; past that, a primitive
+  // is looked for among those logged since the colour changed. One logged before the search
+  // began is logged at most once more.
+  if (drawing_.size() >= kLogSearchedFrom) {
+    std::string bytes(reinterpret_cast<const char*>(&d), sizeof d);
+    if (run_.count(bytes) != 0) return;
+    run_.insert(std::move(bytes));
+  }
   drawing_.push_back(d);
 }
 
@@ -269,12 +276,14 @@ void ImageSurface::Flush() {
 }
 
 void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
+  // Every device pixel that the logical rectangle touches, at any ratio: the far edges are
+  // rounded up from where they lie, not from the width.
   const qreal dpr = Ratio();
-  const QRect device = QRect(static_cast<int>(std::floor(logical.x() * dpr)),
-                             static_cast<int>(std::floor(logical.y() * dpr)),
-                             static_cast<int>(std::ceil(logical.width() * dpr)),
-                             static_cast<int>(std::ceil(logical.height() * dpr))) &
-                       image_.rect();
+  const int left = static_cast<int>(std::floor(logical.x() * dpr));
+  const int top = static_cast<int>(std::floor(logical.y() * dpr));
+  const int right = static_cast<int>(std::ceil((logical.x() + logical.width()) * dpr));
+  const int bottom = static_cast<int>(std::ceil((logical.y() + logical.height()) * dpr));
+  const QRect device = QRect(left, top, right - left, bottom - top) & image_.rect();
   if (device.isEmpty()) return;
   const int bytes = device.width() * 4;
   for (int y = device.top(); y <= device.bottom(); ++y)

@@ -114,8 +114,11 @@ class ImageSurface final : public Surface {
   QImage image_;
   qreal screenRatio_;
   qreal zoom_ = 1.0;
-  // What was drawn since the last clear (or since the snapshot restored), in order.
+  // What was drawn since the last clear, in order; after a snapshot is restored, the snapshot's
+  // log and what was drawn since.
   std::vector<Drawn> drawing_;
+  // The length of log from which a primitive is looked for before it is logged.
+  static constexpr size_t kLogSearchedFrom = 1024;
   // The primitives logged since the colour last changed, as their bytes, and that colour.
   std::unordered_set<std::string> run_;
   Rgb runColour_;

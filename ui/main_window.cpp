@@ -85,11 +85,13 @@ MainWindow::MainWindow(QWidget* parent)
 
   frm_ = std::make_unique<ImageSurface>("Frm", *this, palette().color(QPalette::Button),
                                         devicePixelRatioF());
+  // Before the controls: an assistive technology may ask for the window's children while they
+  // are being built.
+  engine_ = new EnginePicture(*this);
   BuildControls();
   ConnectEvents();
   SetTabOrder();
   Widget(Control::BtGo)->setFocus(Qt::OtherFocusReason);
-  engine_ = new EnginePicture(*this);
   // Qt may have made interfaces for the controls while they were being built.
   RenewAccessible(this);
   for (QWidget* widget : widgets_) RenewAccessible(widget);

@@ -103,7 +103,7 @@ class MainWindow : public QWidget, public Window {
   std::array<QRectF, kControlCount> twips_{};
   qreal zoom_ = 1.0;
   std::unique_ptr<ImageSurface> frm_;
-  EnginePicture* engine_;
+  EnginePicture* engine_ = nullptr;
   QTimer* tim_;
   bool shownOnce_ = false;
 };

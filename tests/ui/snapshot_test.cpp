@@ -13,26 +13,33 @@ namespace quindara::test {
 namespace {
 
 TEST(Snapshots, GiveThePictureOfAFullRedrawInEveryFrame) {
-  auto restored = StartedWindow();
-  auto full = StartedWindow();
-  full->Frm().KeepSnapshots(false);
-  LatchCounters a, b;
-  restored->Sim().st.Running = full->Sim().st.Running = true;
-  for (int frame = 1; frame <= 400; ++frame) {
-    // Both linkages, and the switches between them, with the fixed parts of each.
-    if (frame == 100 || frame == 250) {
-      OptL_Click(restored->Sim());
-      OptL_Click(full->Sim());
+  // At 100 % and at zooms whose device pixel ratio is not whole, where a logical rectangle's
+  // edges fall inside device pixels.
+  for (double zoom : {1.0, 1.5, 0.67}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    auto restored = StartedWindow();
+    auto full = StartedWindow();
+    restored->SetZoom(zoom);
+    full->SetZoom(zoom);
+    full->Frm().KeepSnapshots(false);
+    LatchCounters a, b;
+    restored->Sim().st.Running = full->Sim().st.Running = true;
+    for (int frame = 1; frame <= 400; ++frame) {
+      // Both linkages, and the switches between them, with the fixed parts of each.
+      if (frame == 100 || frame == 250) {
+        OptL_Click(restored->Sim());
+        OptL_Click(full->Sim());
+      }
+      if (frame == 180 || frame == 330) {
+        OptR_Click(restored->Sim());
+        OptR_Click(full->Sim());
+      }
+      DrawFrame(restored->Sim(), a);
+      DrawFrame(full->Sim(), b);
+      ASSERT_EQ(restored->Frm().Image(), full->Frm().Image()) << "frame " << frame;
     }
-    if (frame == 180 || frame == 330) {
-      OptR_Click(restored->Sim());
-      OptR_Click(full->Sim());
-    }
-    DrawFrame(restored->Sim(), a);
-    DrawFrame(full->Sim(), b);
-    ASSERT_EQ(restored->Frm().Image(), full->Frm().Image()) << "frame " << frame;
+    restored->Sim().st.Running = full->Sim().st.Running = false;
   }
-  restored->Sim().st.Running = full->Sim().st.Running = false;
 }
 
 TEST(Snapshots, TheScreenShowsTheWholeFrameAfterEachWait) {

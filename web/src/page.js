@@ -568,7 +568,10 @@ var QuindaraPage = (function () {
       [v1, v2] = [v2, v1];
     }
     const slope = u2 > u1 ? (v2 - v1) / (u2 - u1) : 0;
-    const first = Math.floor(u1), last = Math.floor(u2);
+    // Only the part over the surface is walked: the rest would be clipped, and a line may be
+    // far longer than the surface (the diagram's ticks grow with the atmospheric line).
+    const extent = steep ? s.height : s.width;
+    const first = Math.max(Math.floor(u1), -1), last = Math.min(Math.floor(u2), extent);
     let runStart = first, runV = null;
     for (let u = first; u <= last + 1; ++u) {
       let v = null;

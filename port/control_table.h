@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "port/control.h"
@@ -15,6 +16,10 @@ namespace quindara {
 // The container of the controls placed directly on the main window.
 inline constexpr Control kForm = Control::kCount;
 inline constexpr int kTwipsPerPixel = 15;
+// A control's place or size in whole pixels at 100 %: twips / 15, to the nearest (ties to even).
+inline int PixelsOf(double twips) {
+  return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
+}
 
 enum class Kind {
   Frame,           // frame with the 3-D edge
@@ -43,6 +48,12 @@ struct FontSpec {
   double points = 8.25;
   bool bold = false;
 };
+
+// Points at 96 DPI to pixels, as every front end sets its fonts, so that the layout does not
+// depend on the screen's DPI setting: 8.25 -> 11, 9.75 -> 13, 13.5 -> 18, 18 -> 24.
+inline int FontPixels(double points) {
+  return static_cast<int>(std::nearbyint(points * 96.0 / 72.0));
+}
 
 struct ControlSpec {
   Control control;

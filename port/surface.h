@@ -3,7 +3,9 @@
 // diagram box, the gauge box) that each front end implements, and the colours drawn on it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace quindara {
@@ -27,6 +29,13 @@ inline constexpr Rgb kYellow{255, 255, 0};
 inline constexpr Rgb kGreen{0, 255, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kReferenceGrey{170, 170, 170};
+
+// Whether every coordinate of a primitive is a number a surface can draw at.
+inline bool AllFinite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
 
 // A persistent drawing in twips. Coordinates are the surface's own (origin already added).
 // Everything outside the surface is clipped.

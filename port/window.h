@@ -4,12 +4,22 @@
 // implements it once: the Qt window, the browser page, the tests' scripted window.
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "port/control.h"
 #include "port/surface.h"
 
 namespace quindara {
+
+// Positions from the simulation may be anything: a front end moves a control only to twips that
+// can be a position.
+inline bool Placeable(std::initializer_list<float> twips) {
+  for (float t : twips)
+    if (!std::isfinite(t) || std::abs(t) > 1e9f) return false;
+  return true;
+}
 
 class Window {
  public:

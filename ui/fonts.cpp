@@ -17,12 +17,10 @@ void LoadFonts() {
   (void)loaded;
 }
 
-int PixelSize(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
-
 QFont ControlFont(const FontSpec& spec, double zoom) {
   QFont font(kControlFamily);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(PixelSize(spec.points) * zoom))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(FontPixels(spec.points) * zoom))));
   font.setBold(spec.bold);
   return font;
 }

@@ -16,8 +16,6 @@ inline constexpr char kStandInFamily[] = "Liberation Sans";
 
 // Registers the embedded fonts and the substitution, once per process.
 void LoadFonts();
-// Points at 96 DPI to pixels: 8.25 -> 11, 9.75 -> 13, 13.5 -> 18, 18 -> 24.
-int PixelSize(double points);
 // The control's font; zoomed, its pixel size grows with the zoom (1 at 100 %).
 QFont ControlFont(const FontSpec& spec, double zoom = 1.0);
 

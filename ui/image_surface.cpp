@@ -26,12 +26,6 @@ QPen CosmeticPen(Rgb colour, qreal devicePixelRatio) {
   return pen;
 }
 
-bool Finite(std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 // Radians to QPainter's sixteenths of a degree.
 double Sixteenths(double radians) { return radians * 180.0 / std::numbers::pi * 16.0; }
 
@@ -292,7 +286,7 @@ void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  if (!Finite({x1, y1, x2, y2})) return;
+  if (!AllFinite({x1, y1, x2, y2})) return;
   Record({Drawn::What::Line, colour, x1, y1, x2, y2, 0});
   const QPointF a(x1, y1), b(x2, y2);
   Paint(QRectF(a, b), [&](QPainter& p) {
@@ -302,7 +296,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
 }
 
 void ImageSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) {
-  if (!Finite({x1, y1, x2, y2})) return;
+  if (!AllFinite({x1, y1, x2, y2})) return;
   Record({filled ? Drawn::What::FilledRect : Drawn::What::Rect, colour, x1, y1, x2, y2, 0});
   const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
   Paint(box, [&](QPainter& p) {
@@ -312,7 +306,7 @@ void ImageSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool
 }
 
 void ImageSurface::Circle(float cx, float cy, float radius, Rgb colour) {
-  if (!Finite({cx, cy, radius})) return;
+  if (!AllFinite({cx, cy, radius})) return;
   Record({Drawn::What::Circle, colour, cx, cy, radius, 0, 0});
   const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
   Paint(box, [&](QPainter& p) {
@@ -323,7 +317,7 @@ void ImageSurface::Circle(float cx, float cy, float radius, Rgb colour) {
 
 void ImageSurface::Arc(float cx, float cy, float radius, float startAngle, float endAngle,
                        Rgb colour) {
-  if (!Finite({cx, cy, radius, startAngle, endAngle})) return;
+  if (!AllFinite({cx, cy, radius, startAngle, endAngle})) return;
   Record({Drawn::What::Arc, colour, cx, cy, radius, startAngle, endAngle});
   const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
   // Counter-clockwise from start to end: a negative difference goes round through angle 0.

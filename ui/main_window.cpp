@@ -37,17 +37,9 @@ constexpr int kTimerIntervalMs = 10;
 // Space between a bordered label's edge and its text, in pixels.
 constexpr int kBorderedLabelIndent = 2;
 
-int Px(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
-
-// Twips from the simulation, which may be anything: false when they cannot be a position.
-bool Placeable(std::initializer_list<float> twips) {
-  for (float t : twips)
-    if (!std::isfinite(t) || std::abs(t) > 1e9f) return false;
-  return true;
-}
-
 QRect PixelGeometry(const ControlSpec& spec) {
-  return QRect(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
+  return QRect(PixelsOf(spec.left), PixelsOf(spec.top), PixelsOf(spec.width),
+               PixelsOf(spec.height));
 }
 
 bool IsLabel(Kind kind) {
@@ -74,7 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
   InstallAccessibility();
   setWindowTitle(QString::fromUtf8(kFormCaption));
   setObjectName(QStringLiteral("Frm"));
-  setFixedSize(Px(kFormWidthTwips), Px(kFormHeightTwips));
+  setFixedSize(PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
   setFont(ControlFont(FontSpec{}));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));

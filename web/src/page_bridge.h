@@ -5,6 +5,13 @@
 
 #include <cstdint>
 
+#include "port/surface.h"
+
+namespace quindara {
+// A colour as the page's functions take it: 0xRRGGBB.
+inline int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+}  // namespace quindara
+
 extern "C" {
 
 // Controls, by their index in the control table.

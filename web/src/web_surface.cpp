@@ -10,14 +10,6 @@
 namespace quindara {
 namespace {
 
-int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
-
-bool Finite(std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 float Px(float twips) { return twips / kTwipsPerPixel; }
 
 }  // namespace
@@ -27,23 +19,23 @@ void WebSurface::Clear() {
 }
 
 void WebSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  if (detached_ || !Finite({x1, y1, x2, y2})) return;
+  if (detached_ || !AllFinite({x1, y1, x2, y2})) return;
   quindara_line(index_, Px(x1), Px(y1), Px(x2), Px(y2), Packed(colour));
 }
 
 void WebSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) {
-  if (detached_ || !Finite({x1, y1, x2, y2})) return;
+  if (detached_ || !AllFinite({x1, y1, x2, y2})) return;
   quindara_rect(index_, Px(x1), Px(y1), Px(x2), Px(y2), Packed(colour), filled ? 1 : 0);
 }
 
 void WebSurface::Circle(float cx, float cy, float radius, Rgb colour) {
-  if (detached_ || !Finite({cx, cy, radius})) return;
+  if (detached_ || !AllFinite({cx, cy, radius})) return;
   quindara_circle(index_, Px(cx), Px(cy), Px(std::fabs(radius)), Packed(colour));
 }
 
 void WebSurface::Arc(float cx, float cy, float radius, float startAngle, float endAngle,
                      Rgb colour) {
-  if (detached_ || !Finite({cx, cy, radius, startAngle, endAngle})) return;
+  if (detached_ || !AllFinite({cx, cy, radius, startAngle, endAngle})) return;
   quindara_arc(index_, Px(cx), Px(cy), Px(std::fabs(radius)), startAngle, endAngle, Packed(colour));
 }
 

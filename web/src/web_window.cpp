@@ -17,21 +17,6 @@ constexpr int kTick = 0;
 constexpr int kActivation = 1;
 constexpr int kFirstClick = 100;
 
-int Px(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
-
-// Points at 96 DPI to pixels, as the desktop window sets its fonts: 8.25 -> 11, 9.75 -> 13,
-// 13.5 -> 18, 18 -> 24.
-int FontPixels(double points) { return static_cast<int>(std::nearbyint(points * 96.0 / 72.0)); }
-
-int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
-
-// Twips from the simulation, which may be anything: false when they cannot be a position.
-bool Placeable(std::initializer_list<float> twips) {
-  for (float t : twips)
-    if (!std::isfinite(t) || std::abs(t) > 1e9f) return false;
-  return true;
-}
-
 }  // namespace
 
 WebWindow::WebWindow() {
@@ -39,10 +24,10 @@ WebWindow::WebWindow() {
     Shown& shown = Of(spec.control);
     shown.caption = spec.text;
     shown.visible = spec.visible;
-    shown.left = Px(spec.left);
-    shown.top = Px(spec.top);
-    shown.width = Px(spec.width);
-    shown.height = Px(spec.height);
+    shown.left = PixelsOf(spec.left);
+    shown.top = PixelsOf(spec.top);
+    shown.width = PixelsOf(spec.width);
+    shown.height = PixelsOf(spec.height);
   }
 }
 
@@ -50,12 +35,12 @@ void WebWindow::Build() {
   // The table lists containers before their controls.
   for (const ControlSpec& spec : ControlTable()) {
     const int container = spec.container == kForm ? -1 : static_cast<int>(spec.container);
-    quindara_create_control(static_cast<int>(spec.control), spec.name, static_cast<int>(spec.kind),
-                            container, Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height),
-                            spec.visible ? 1 : 0, spec.tabIndex, spec.text,
-                            FontPixels(spec.font.points), spec.font.bold ? 1 : 0,
-                            static_cast<int>(spec.background.role), Packed(spec.background.rgb),
-                            static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
+    quindara_create_control(
+        static_cast<int>(spec.control), spec.name, static_cast<int>(spec.kind), container,
+        PixelsOf(spec.left), PixelsOf(spec.top), PixelsOf(spec.width), PixelsOf(spec.height),
+        spec.visible ? 1 : 0, spec.tabIndex, spec.text, FontPixels(spec.font.points),
+        spec.font.bold ? 1 : 0, static_cast<int>(spec.background.role), Packed(spec.background.rgb),
+        static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
   }
   // The same names and descriptions as the desktop window's.
   for (const ControlSpec& spec : ControlTable()) {
@@ -64,7 +49,7 @@ void WebWindow::Build() {
                               a.unit ? a.unit : "", a.description);
   }
   quindara_describe_pictures(kEnginePictureName, kEnginePictureDescription, kFormDescription);
-  quindara_controls_built(kFormCaption, Px(kFormWidthTwips), Px(kFormHeightTwips));
+  quindara_controls_built(kFormCaption, PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
 }
 
 void WebWindow::Run() {
@@ -145,9 +130,9 @@ void WebWindow::SetVisible(Control control, bool visible) {
 void WebWindow::Move(Control control, float left, float top) {
   Shown& shown = Of(control);
   if (sim_.closed || !Placeable({left, top})) return;
-  if (shown.left == Px(left) && shown.top == Px(top)) return;
-  shown.left = Px(left);
-  shown.top = Px(top);
+  if (shown.left == PixelsOf(left) && shown.top == PixelsOf(top)) return;
+  shown.left = PixelsOf(left);
+  shown.top = PixelsOf(top);
   quindara_set_position(static_cast<int>(control), shown.left, shown.top);
 }
 
@@ -159,10 +144,10 @@ void WebWindow::MoveTop(Control control, float top) {
 void WebWindow::SetGeometry(Control control, float left, float top, float width, float height) {
   Shown& shown = Of(control);
   if (sim_.closed || !Placeable({left, top, width, height})) return;
-  shown.left = Px(left);
-  shown.top = Px(top);
-  shown.width = std::max(0, Px(width));
-  shown.height = std::max(0, Px(height));
+  shown.left = PixelsOf(left);
+  shown.top = PixelsOf(top);
+  shown.width = std::max(0, PixelsOf(width));
+  shown.height = std::max(0, PixelsOf(height));
   quindara_set_geometry(static_cast<int>(control), shown.left, shown.top, shown.width,
                         shown.height);
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the page's shell for emscripten: the template with its style sheet, its script and the
-two faces of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs.
+"""Makes the page's shell for emscripten: the template with its style sheet, its script, the
+constants it shares with the module (printed by CONSTANTS.js, run under NODE) and the two faces
+of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs.
 
-    make_page.py SHELL CSS JS REGULAR.ttf BOLD.ttf OUTPUT
+    make_page.py SHELL CSS JS REGULAR.ttf BOLD.ttf OUTPUT NODE CONSTANTS.js
 """
 import base64
 import io
+import subprocess
 import sys
 
 from fontTools import subset
@@ -32,21 +34,23 @@ def subset_woff2(path):
     return base64.b64encode(out.getvalue()).decode('ascii')
 
 
-def main(shell, css, js, regular, bold, output):
+def main(shell, css, js, regular, bold, output, node, constants):
     with open(css, encoding='utf-8') as f:
         style = f.read()
     style = style.replace('@FONT_REGULAR@', subset_woff2(regular))
     style = style.replace('@FONT_BOLD@', subset_woff2(bold))
     with open(js, encoding='utf-8') as f:
         script = f.read()
+    shared = subprocess.run([node, constants], check=True, capture_output=True,
+                            text=True).stdout
     with open(shell, encoding='utf-8') as f:
         page = f.read()
-    page = page.replace('@PAGE_CSS@', style).replace('@PAGE_JS@', script)
+    page = page.replace('@PAGE_CSS@', style).replace('@PAGE_JS@', shared + script)
     with open(output, 'w', encoding='utf-8') as f:
         f.write(page)
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 9:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -6,20 +6,14 @@
 'use strict';
 
 var QuindaraPage = (function () {
-  // The kinds of the control table, in its order.
-  const Kind = {
-    Frame: 0, FlatFrame: 1, Option: 2, Button: 3, PictureButton: 4, TextBox: 5, PictureBox: 6,
-    Label: 7, SunkenLabel: 8, FlatLabel: 9, CircleShape: 10, RectangleShape: 11, Picture: 12
-  };
-  const Role = { Default: 0, Window: 1, WindowText: 2, ButtonFace: 3, Fixed: 4 };
+  // The control table's kinds, the colour roles and the event codes, as the module defines them
+  // (printed by page_constants.cpp at build time).
+  const { Kind, Role, Event } = QuindaraConstants;
   // The system colours, as the desktop window's style has them.
   const kWindow = '#ffffff';
   const kWindowText = '#000000';
   const kButtonFace = '#efefef';
   const kTickMs = 10;
-  const kTick = 0;
-  const kActivation = 1;
-  const kFirstClick = 100;
 
   const controls = [];
   const surfaces = [];
@@ -166,7 +160,7 @@ var QuindaraPage = (function () {
   function Push(event) {
     if (isClosed) return;
     queue.push(event);
-    if (waiter !== null && (!waiter.hold || event < kFirstClick)) {
+    if (waiter !== null && (!waiter.hold || event < Event.FirstClick)) {
       const wake = waiter.wakeUp;
       waiter = null;
       wake();
@@ -176,7 +170,7 @@ var QuindaraPage = (function () {
   function Click(index) {
     return function (e) {
       e.preventDefault();
-      Push(kFirstClick + index);
+      Push(Event.FirstClick + index);
     };
   }
 
@@ -405,7 +399,7 @@ var QuindaraPage = (function () {
     const activate = () => {
       if (document.visibilityState !== 'visible') return;
       document.removeEventListener('visibilitychange', activate);
-      Push(kActivation);
+      Push(Event.Activation);
     };
     document.addEventListener('visibilitychange', activate);
     activate();
@@ -636,13 +630,13 @@ var QuindaraPage = (function () {
   function NextEvent(hold) {
     if (stopAtFrames > 0 && state.framesDrawn >= stopAtFrames && !hold) {
       stopAtFrames = 0;
-      return kFirstClick + Number(document.getElementById('BtStop').dataset.index);
+      return Event.FirstClick + Number(document.getElementById('BtStop').dataset.index);
     }
     for (let i = 0; i < queue.length; ++i) {
-      if (hold && queue[i] >= kFirstClick) continue;
+      if (hold && queue[i] >= Event.FirstClick) continue;
       return queue.splice(i, 1)[0];
     }
-    return -1;
+    return Event.None;
   }
 
   function Sleep(hold, wakeUp) { waiter = { hold: hold, wakeUp: wakeUp }; }
@@ -656,7 +650,7 @@ var QuindaraPage = (function () {
     const now = performance.now();
     nextTickMs = Math.max(nextTickMs + kTickMs, now - kTickMs);
     timer = setTimeout(OnTick, Math.max(0, nextTickMs - now));
-    if (queue.indexOf(kTick) < 0) Push(kTick);
+    if (queue.indexOf(Event.Tick) < 0) Push(Event.Tick);
   }
 
   function StartTimer() {

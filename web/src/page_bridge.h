@@ -10,6 +10,14 @@
 namespace quindara {
 // A colour as the page's functions take it: 0xRRGGBB.
 inline int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+
+// The events the page queues and the pump takes (quindara_next_event): none pending, a timer
+// tick, the window's activation, and a click on the control of index i as kFirstClick + i. The
+// page's script gets these values from the build (page_constants.cpp).
+inline constexpr int kNoEvent = -1;
+inline constexpr int kTickEvent = 0;
+inline constexpr int kActivationEvent = 1;
+inline constexpr int kFirstClickEvent = 100;
 }  // namespace quindara
 
 extern "C" {
@@ -44,9 +52,8 @@ void quindara_arc(int surface, float cx, float cy, float radius, float start, fl
 void quindara_save_snapshot(int surface, const char* key);
 int quindara_restore_snapshot(int surface, const char* key);
 
-// The event queue. Events are coded as: -1 none, 0 timer tick, 1 activation, 100 + index a
-// click on the control with that index. (A page has no close request that could be refused:
-// closing the tab during a run asks the user instead, see page.js.)
+// The event queue, of the events coded above. (A page has no close request that could be
+// refused: closing the tab during a run asks the user instead, see page.js.)
 int quindara_next_event(int holdUserInput);
 // Sleeps (Asyncify) until an event that may pass has been queued.
 void quindara_wait_event(int holdUserInput);

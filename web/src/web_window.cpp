@@ -10,14 +10,6 @@
 #include "web/src/page_bridge.h"
 
 namespace quindara {
-namespace {
-
-constexpr int kNoEvent = -1;
-constexpr int kTick = 0;
-constexpr int kActivation = 1;
-constexpr int kFirstClick = 100;
-
-}  // namespace
 
 WebWindow::WebWindow() {
   for (const ControlSpec& spec : ControlTable()) {
@@ -75,15 +67,15 @@ void WebWindow::PumpEvents(bool holdUserInput) {
 
 void WebWindow::Dispatch(int event) {
   switch (event) {
-    case kTick:
+    case kTickEvent:
       TimerTicked(sim_);
       break;
-    case kActivation:
+    case kActivationEvent:
       WindowActivated(sim_);
       break;
     default:
-      if (event >= kFirstClick && event < kFirstClick + static_cast<int>(kControlCount))
-        ControlClicked(sim_, static_cast<Control>(event - kFirstClick));
+      if (event >= kFirstClickEvent && event < kFirstClickEvent + static_cast<int>(kControlCount))
+        ControlClicked(sim_, static_cast<Control>(event - kFirstClickEvent));
       break;
   }
 }

@@ -305,7 +305,9 @@ var QuindaraPage = (function () {
     if (spec.tabIndex >= 0) el.tabIndex = spec.tabIndex + 1;
     parent.appendChild(el);
     controls[spec.index] = {
-      el: el, client: client, text: text, kind: spec.kind, left: spec.left, top: spec.top
+      el: el, client: client, text: text, kind: spec.kind, container: spec.container,
+      left: spec.left, top: spec.top, x: spec.left, y: spec.top, width: spec.width,
+      height: spec.height
     };
   }
 
@@ -687,6 +689,19 @@ var QuindaraPage = (function () {
     }
   }
 
+  // Where a control lies now, in window pixels: its place within its container's client area
+  // plus the containers' (a picture box's client area lies inside its border).
+  function PlaceOf(name) {
+    const c = controls[Number(document.getElementById(name).dataset.index)];
+    let left = c.x, top = c.y;
+    for (let i = c.container; i >= 0; i = controls[i].container) {
+      const inset = controls[i].kind === Kind.PictureBox ? 1 : 0;
+      left += controls[i].x + inset;
+      top += controls[i].y + inset;
+    }
+    return { left: left, top: top, width: c.width, height: c.height };
+  }
+
   // After the exit button: the window is gone, and the page says so and offers a new start.
   function Closed() {
     isClosed = true;
@@ -733,12 +748,16 @@ var QuindaraPage = (function () {
     setPosition: function (index, left, top) {
       const c = controls[index];
       c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
+      c.x = left;
+      c.y = top;
     },
     setGeometry: function (index, left, top, width, height) {
       const c = controls[index];
       c.el.style.transform = '';
-      c.left = left;
-      c.top = top;
+      c.left = c.x = left;
+      c.top = c.y = top;
+      c.width = width;
+      c.height = height;
       Place(c.el, left, top, width, height);
     },
     showSelected: function (index) {
@@ -761,6 +780,7 @@ var QuindaraPage = (function () {
     // the wait of the given frame, and the time at which a frame is drawn.
     state: state,
     stopAtFrame: function (frames) { stopAtFrames = frames; },
-    markFrame: function (frames) { state.frameMs[frames] = null; }
+    markFrame: function (frames) { state.frameMs[frames] = null; },
+    placeOf: PlaceOf
   };
 })();

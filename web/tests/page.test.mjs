@@ -85,6 +85,37 @@ describe('after start-up', () => {
     });
   });
 
+  it('draws the red markers where the desktop window draws them', async () => {
+    // The centre of the red pixels around a marker's box, each weighed by its redness.
+    const centre = (picture, box) => {
+      let sum = 0, sx = 0, sy = 0;
+      for (let y = box.top - 3; y < box.top + box.height + 3; ++y) {
+        for (let x = box.left - 3; x < box.left + box.width + 3; ++x) {
+          const i = (y * picture.width + x) * 4;
+          const red = Math.max(0, picture.data[i] - Math.max(picture.data[i + 1],
+            picture.data[i + 2]));
+          sum += red;
+          sx += red * x;
+          sy += red * y;
+        }
+      }
+      return sum > 0 ? [sx / sum, sy / sum] : null;
+    };
+    await WithPage(async (page) => {
+      const shot = ReadPng(await WindowPicture(page));
+      const reference = ReadPng(path.join(kReference, 'startup.png'));
+      for (const name of ['Spx', 'Spy', 'Sp0']) {
+        const box = await page.evaluate((n) => QuindaraPage.placeOf(n), name);
+        const [ours, theirs] = [centre(shot, box), centre(reference, box)];
+        assert.ok(theirs, `no red disc of ${name} in the desktop's picture at ${JSON.stringify(box)}`);
+        assert.ok(ours, `no red disc of ${name} at ${JSON.stringify(box)}`);
+        const off = [ours[0] - theirs[0], ours[1] - theirs[1]];
+        assert.ok(Math.hypot(off[0], off[1]) <= 0.25,
+          `${name}'s disc lies ${off.map((v) => v.toFixed(2))} px from the desktop's`);
+      }
+    });
+  });
+
   it('has the title, every caption fitting its control, the options and the focus', async () => {
     await WithPage(async (page) => {
       // A document's title collapses runs of spaces: the page keeps them as no-break spaces.

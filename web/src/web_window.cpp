@@ -92,12 +92,29 @@ void WebWindow::Close() {
   quindara_closed();
 }
 
+bool WebWindow::Seen(Control control) const {
+  for (Control c = control; c != kForm; c = Spec(c).container)
+    if (!Of(c).visible) return false;
+  return true;
+}
+
+void WebWindow::ShowPending() {
+  for (const ControlSpec& spec : ControlTable()) {
+    Shown& shown = Of(spec.control);
+    if (!(shown.captionPending || shown.placePending) || !Seen(spec.control)) continue;
+    const int index = static_cast<int>(spec.control);
+    if (shown.captionPending) quindara_set_caption(index, shown.caption.c_str());
+    if (shown.placePending) quindara_set_position(index, shown.left, shown.top);
+    shown.captionPending = shown.placePending = false;
+  }
+}
+
 void WebWindow::SetCaption(Control control, const std::string& text) {
   Shown& shown = Of(control);
   if (sim_.closed || shown.caption == text) return;
   shown.caption = text;
   // The hidden indicators are written every frame: nothing of that need reach the page.
-  shown.captionPending = !shown.visible;
+  shown.captionPending = !Seen(control);
   if (!shown.captionPending) quindara_set_caption(static_cast<int>(control), text.c_str());
 }
 
@@ -112,10 +129,7 @@ void WebWindow::SetVisible(Control control, bool visible) {
   Shown& shown = Of(control);
   if (sim_.closed || shown.visible == visible) return;
   shown.visible = visible;
-  if (visible && shown.captionPending) {
-    shown.captionPending = false;
-    quindara_set_caption(static_cast<int>(control), shown.caption.c_str());
-  }
+  if (visible) ShowPending();
   quindara_set_visible(static_cast<int>(control), visible ? 1 : 0);
 }
 
@@ -125,7 +139,9 @@ void WebWindow::Move(Control control, float left, float top) {
   if (shown.left == PixelsOf(left) && shown.top == PixelsOf(top)) return;
   shown.left = PixelsOf(left);
   shown.top = PixelsOf(top);
-  quindara_set_position(static_cast<int>(control), shown.left, shown.top);
+  // The torque marker moves every frame inside its hidden gauge.
+  shown.placePending = !Seen(control);
+  if (!shown.placePending) quindara_set_position(static_cast<int>(control), shown.left, shown.top);
 }
 
 void WebWindow::MoveTop(Control control, float top) {
@@ -140,6 +156,7 @@ void WebWindow::SetGeometry(Control control, float left, float top, float width,
   shown.top = PixelsOf(top);
   shown.width = std::max(0, PixelsOf(width));
   shown.height = std::max(0, PixelsOf(height));
+  shown.placePending = false;
   quindara_set_geometry(static_cast<int>(control), shown.left, shown.top, shown.width,
                         shown.height);
 }

@@ -40,8 +40,10 @@ class WebWindow final : public Window {
   // What the page last showed of each control: only changes reach the page.
   struct Shown {
     std::string caption;
-    // A hidden control's new caption reaches the page when it is shown.
+    // A hidden control's new caption and place reach the page when it is shown (it, and every
+    // container it lies in).
     bool captionPending = false;
+    bool placePending = false;
     int colour = -1;
     bool visible = false;
     int left = 0, top = 0, width = 0, height = 0;
@@ -49,7 +51,12 @@ class WebWindow final : public Window {
 
   void Dispatch(int event);
   void Close();
+  // Whether the control is shown and so is every container it lies in.
+  bool Seen(Control control) const;
+  // Hands the page what was held back of the controls that are seen now.
+  void ShowPending();
   Shown& Of(Control control) { return shown_[static_cast<size_t>(control)]; }
+  const Shown& Of(Control control) const { return shown_[static_cast<size_t>(control)]; }
 
   Simulator sim_{*this};
   WebSurface frm_{"Frm", 0};

@@ -2,7 +2,9 @@
 // The browser build's figures, each the median of several runs with min and max: simulation
 // frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
 // against a floor page that changes one text every 10 ms (in alternating runs) and while
-// stopped, the size of the page, and the time from opening it to its first complete picture.
+// stopped, the size of the page, and the time from opening it to its first complete picture;
+// then frames per second and the revolution period with the browser's main thread slowed down
+// (Chromium's CPU throttling, the usual stand-in for a low-end laptop).
 //   node bench.mjs [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -15,6 +17,7 @@ import { kPage, Launch, OpenPage, Sleep, State } from './browser.mjs';
 const kRuns = Number(process.argv[2] || 3);
 const kSeconds = 10;
 const kTicksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/stat
+const kSlowdowns = [4, 6, 8];
 
 // CPU seconds used so far by the process and all its descendants.
 function TreeCpuSeconds(rootPid) {
@@ -54,11 +57,16 @@ async function MeasureCpu(browser, during) {
   return (TreeCpuSeconds(pid) - before) / elapsed * 100;
 }
 
-// 10 s of Go: frames per second, the revolution period and the CPU share of one core.
-async function RunOurs() {
+// 10 s of Go: frames per second, the revolution period and the CPU share of one core; with
+// slowdown, the main thread runs that many times slower from start-up on.
+async function RunOurs(slowdown = 1) {
   const browser = await Launch();
   try {
     const { page } = await OpenPage(browser);
+    if (slowdown > 1) {
+      const session = await page.createCDPSession();
+      await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    }
     await Sleep(500);
     const start = (await State(page)).framesDrawn;
     await page.evaluate((first) => QuindaraPage.markFrame(first), start + 1);
@@ -143,6 +151,9 @@ for (let i = 0; i < kRuns; ++i) {
   ours.push(await RunOurs());
   floor.push(await RunFloor(pathToFileURL(floorFile).href));
 }
+const slowed = new Map(kSlowdowns.map((rate) => [rate, []]));
+for (let i = 0; i < kRuns; ++i)
+  for (const rate of kSlowdowns) slowed.get(rate).push(await RunOurs(rate));
 const idle = [];
 for (let i = 0; i < kRuns; ++i) idle.push(await RunIdle());
 const firstPictures = [];
@@ -162,3 +173,7 @@ Row('CPU of the browser, stopped', idle, '%', 1);
 Row('page size', [html.length / 1000], 'KB', 1);
 Row('page size gzipped', [zlib.gzipSync(html, { level: 9 }).length / 1000], 'KB', 1);
 Row('opening to the first complete picture', firstPictures, 'ms', 1);
+for (const [rate, runs] of slowed) {
+  Row(`main thread ${rate} times slower: frames per second`, runs.map((r) => r.fps), '1/s', 2);
+  Row(`main thread ${rate} times slower: revolution period`, runs.map((r) => r.period), 's', 3);
+}

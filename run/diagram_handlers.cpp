@@ -26,6 +26,7 @@ void BtClear_Click(Simulator& sim) {
   if (sim.closed) return;
   SimState& s = sim.st;
   const bool wasRunning = s.Running;
+  RestartRecording(sim.recorder);
   Surface& pct = sim.win.Pct();
   pct.Clear();
   DrawDiagram(s, pct);

@@ -49,7 +49,10 @@ void DrawEngineBackground(const SimState& s, Surface& frm) {
 
 // Steps 3 and 4: the crank angles advance and wrap; a wrap ends the revolution.
 void AdvanceCrankAngles(Simulator& sim) {
-  if (AdvanceCrank(sim.st)) ShowRevolutionEnergy(sim.win, EndRevolution(sim.st));
+  if (!AdvanceCrank(sim.st)) return;
+  const RevolutionEnergy energy = EndRevolution(sim.st);
+  ShowRevolutionEnergy(sim.win, energy);
+  RecordRevolution(sim.recorder, sim.framesDrawn, energy);
 }
 
 }  // namespace
@@ -101,6 +104,7 @@ void DrawFrame(Simulator& sim, LatchCounters& counters) {
   ShowGasFigures(w, UpdateGasModel(s));  // 12
   PlaceTorqueMarker(s, w);               // 13
   PlotCurrentPoint(sim);                 // 14-15
+  RecordFrame(sim.recorder, sim.framesDrawn, s);
 }
 
 void Animate(Simulator& sim) {

@@ -4,6 +4,8 @@
 // changes" and hiding it reveals "the volume changes".
 #include "run/phase_captions.h"
 
+#include <iterator>
+
 namespace quindara {
 namespace {
 
@@ -25,15 +27,19 @@ constexpr Phase kPhases[] = {
 
 }  // namespace
 
+int PhaseAt(double angle) {
+  for (int i = 0; i < static_cast<int>(std::size(kPhases)); ++i)
+    if (kPhases[i].from <= angle && angle <= kPhases[i].to) return i;
+  return -1;
+}
+
+const char* PhaseCaption(int phase) { return kPhases[phase].caption; }
+
 void ShowPhase(const SimState& s, Window& w) {
-  const double a = s.CrankAngle;
-  for (const Phase& p : kPhases) {
-    if (p.from <= a && a <= p.to) {
-      w.SetCaption(Control::LabM0, p.caption);
-      w.SetVisible(Control::LabM2, p.temperatureChanges);
-      return;
-    }
-  }
+  const int phase = PhaseAt(s.CrankAngle);
+  if (phase < 0) return;
+  w.SetCaption(Control::LabM0, kPhases[phase].caption);
+  w.SetVisible(Control::LabM2, kPhases[phase].temperatureChanges);
 }
 
 }  // namespace quindara

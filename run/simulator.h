@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "port/window.h"
+#include "run/data_recorder.h"
 #include "sim/sim_state.h"
 
 namespace quindara {
@@ -32,6 +33,10 @@ struct Simulator {
   bool closed = false;
   // The report box is shown.
   bool reportShown = false;
+  // The instruments (the numeric panel, the gauge, the step and report buttons) are shown.
+  bool instrumentsShown = false;
+  // The frames and revolutions since the last Clear, for the data saved as a file.
+  DataRecorder recorder;
   // The option each group shows as selected; Control::kCount while none is.
   std::array<Control, kOptionGroupCount> selected{Control::kCount, Control::kCount,
                                                   Control::kCount};

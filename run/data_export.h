@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The figures that leave the program, as one table (name, unit, decimals) that the data file
+// and the diagram's pointer readout both read, and the data file itself: CSV as Italian
+// spreadsheets open it (UTF-8 with a byte-order mark, ';' between fields, a decimal comma).
+#pragma once
+
+#include <string>
+
+#include "run/data_recorder.h"
+#include "sim/sim_state.h"
+
+namespace quindara {
+
+enum class Figure { Frame, CrankAngle, Volume, Pressure, Phase, Revolution, Energy };
+
+struct FigureSpec {
+  Figure figure;
+  const char* name;    // the column's header, Italian
+  const char* symbol;  // in the readout: "V", "p"; empty where it has none
+  const char* unit;    // empty for a number without unit or a text
+  int decimals;        // in the file; -1 for a text
+  int readoutDecimals;
+};
+
+const FigureSpec& FigureOf(Figure figure);
+// "Volume [dm³]"; the name alone for a figure without unit.
+std::string FigureHeader(Figure figure);
+
+// A number with a decimal comma and the given decimals, whatever the C locale; a negative zero
+// reads without its sign, and a value that is not finite gives an empty text.
+std::string FormatDecimal(double value, int decimals);
+
+// The data file: the frames since the last Clear, one row each (frame, crank angle, volume,
+// pressure, phase), then, after an empty line, the revolutions completed since then, each with
+// the frame that ended it and its energy.
+std::string DataCsv(const DataRecorder& r);
+
+// The volume (dm³) and absolute pressure (N/cm²) of a point of the diagram box, given in twips
+// of the box as the diagram plots them; false where AtmY leaves no pressure scale.
+bool DiagramPointAt(const SimState& s, double pctX, double pctY, double& volume, double& pressure);
+// "V 11,4 dm³ · p 12,3 N/cm²".
+std::string PointReadout(double volume, double pressure);
+
+}  // namespace quindara

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run/data_recorder.h"
+
+#include <limits>
+
+#include "run/phase_captions.h"
+
+namespace quindara {
+namespace {
+
+// Diagram twips per litre along the volume axis; one atmosphere, AtmY, counts as 10 N/cm².
+constexpr double kTwipsPerLitre = 500;
+constexpr double kAtmosphereNcm2 = 10;
+
+}  // namespace
+
+void RestartRecording(DataRecorder& r) {
+  r.frames.clear();
+  r.revolutions.clear();
+  r.droppedFrames = 0;
+  r.droppedRevolutions = 0;
+}
+
+void RecordFrame(DataRecorder& r, int64_t frame, const SimState& s) {
+  const int phase = PhaseAt(s.CrankAngle);
+  if (phase >= 0) r.phase = phase;
+  const double pressure =
+      s.AtmY != 0 ? kAtmosphereNcm2 * s.PressY / s.AtmY : std::numeric_limits<double>::quiet_NaN();
+  r.frames.push_back(
+      {frame, s.CrankAngle, DiagramX(s.VolTotal) / kTwipsPerLitre, pressure, r.phase});
+  if (r.frames.size() > kMaxRecordedFrames) {
+    r.frames.pop_front();
+    ++r.droppedFrames;
+    // A revolution older than the oldest frame kept goes with it.
+    while (!r.revolutions.empty() && r.revolutions.front().frame < r.frames.front().frame) {
+      r.revolutions.pop_front();
+      ++r.droppedRevolutions;
+    }
+  }
+}
+
+void RecordRevolution(DataRecorder& r, int64_t frame, const RevolutionEnergy& e) {
+  if (!e.known) return;
+  r.revolutions.push_back({frame, e.joules});
+  if (r.revolutions.size() > kMaxRecordedRevolutions) {
+    r.revolutions.pop_front();
+    ++r.droppedRevolutions;
+  }
+}
+
+}  // namespace quindara

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the page's shell for emscripten: the template with its style sheet, its script, the
-constants it shares with the module (printed by CONSTANTS.js, run under NODE) and the two faces
-of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs.
+"""Makes the page's shell for emscripten: the template with its style sheets, its scripts, the
+constants they share with the module (printed by CONSTANTS.js, run under NODE) and the two faces
+of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs. The sources
+(.css and .js files) are joined in the order given.
 
-    make_page.py SHELL CSS JS REGULAR.ttf BOLD.ttf OUTPUT NODE CONSTANTS.js
+    make_page.py SHELL REGULAR.ttf BOLD.ttf OUTPUT NODE CONSTANTS.js SOURCE...
 """
 import base64
 import io
@@ -34,13 +35,23 @@ def subset_woff2(path):
     return base64.b64encode(out.getvalue()).decode('ascii')
 
 
-def main(shell, css, js, regular, bold, output, node, constants):
-    with open(css, encoding='utf-8') as f:
-        style = f.read()
+def read_sources(sources, extension):
+    texts = []
+    for path in sources:
+        if path.endswith(extension):
+            with open(path, encoding='utf-8') as f:
+                texts.append(f.read())
+    return '\n'.join(texts)
+
+
+def main(shell, regular, bold, output, node, constants, *sources):
+    unknown = [s for s in sources if not s.endswith(('.css', '.js'))]
+    if unknown:
+        sys.exit(f'not a style sheet or a script: {" ".join(unknown)}')
+    style = read_sources(sources, '.css')
     style = style.replace('@FONT_REGULAR@', subset_woff2(regular))
     style = style.replace('@FONT_BOLD@', subset_woff2(bold))
-    with open(js, encoding='utf-8') as f:
-        script = f.read()
+    script = read_sources(sources, '.js')
     shared = subprocess.run([node, constants], check=True, capture_output=True,
                             text=True).stdout
     with open(shell, encoding='utf-8') as f:
@@ -51,6 +62,6 @@ def main(shell, css, js, regular, bold, output, node, constants):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 9:
+    if len(sys.argv) < 8:
         sys.exit(__doc__)
     main(*sys.argv[1:])

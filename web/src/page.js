@@ -53,10 +53,11 @@ var QuindaraPage = (function () {
     }
   }
 
-  // A canvas of the given logical size whose pixels are the device's; the surfaces are opaque.
+  // A canvas of the given logical size whose pixels are the device's at the window's scale;
+  // the surfaces are opaque.
   function SharpCanvas(width, height, opaque) {
     const canvas = document.createElement('canvas');
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = QuindaraFit.ratio();
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     canvas.style.width = width + 'px';
@@ -102,10 +103,37 @@ var QuindaraPage = (function () {
     windowElement.insertBefore(canvas, windowElement.firstChild);
   }
 
-  // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them.
+  // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them,
+  // and again at each new pixel ratio.
+  const pictures = [];
+
+  function Picture(width, height, draw) {
+    const p = SharpCanvas(width, height);
+    draw(p);
+    pictures.push({ canvas: p.canvas, width: width, height: height, draw: draw });
+    return p.canvas;
+  }
+
+  function RedrawPictures() {
+    const ratio = QuindaraFit.ratio();
+    for (const picture of pictures) {
+      const canvas = picture.canvas;
+      canvas.width = Math.round(picture.width * ratio);
+      canvas.height = Math.round(picture.height * ratio);
+      const ctx = canvas.getContext('2d');
+      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      picture.draw({ canvas: canvas, ctx: ctx });
+    }
+  }
+
   function ArrowPicture(up) {
+    const canvas = Picture(19, 18, (p) => DrawArrow(p, up));
+    canvas.setAttribute('aria-hidden', 'true');
+    return canvas;
+  }
+
+  function DrawArrow(p, up) {
     const w = 19, h = 18;
-    const p = SharpCanvas(w, h);
     p.ctx.fillStyle = '#ffffff';
     p.ctx.fillRect(0, 0, w, h);
     const tip = up ? 3 : h - 3;
@@ -117,14 +145,13 @@ var QuindaraPage = (function () {
     p.ctx.lineTo(3, base);
     p.ctx.closePath();
     p.ctx.fill();
-    p.canvas.setAttribute('aria-hidden', 'true');
-    return p.canvas;
   }
 
-  function SunPicture() {
+  function SunPicture() { return Picture(30, 30, DrawSun); }
+
+  function DrawSun(p) {
     const size = 30, rays = 12, disc = 8.0, rayBase = 7.5, rayTip = 14.0;
     const halfRay = Math.PI / rays / 1.6;
-    const p = SharpCanvas(size, size);
     const c = size / 2;
     const at = (angle, radius) => [c + radius * Math.cos(angle), c - radius * Math.sin(angle)];
     p.ctx.strokeStyle = 'rgb(90,60,0)';
@@ -146,7 +173,6 @@ var QuindaraPage = (function () {
     p.ctx.arc(c, c, disc, 0, 2 * Math.PI);
     p.ctx.fill();
     p.ctx.stroke();
-    return p.canvas;
   }
 
   function Caption(el, text) {
@@ -322,17 +348,6 @@ var QuindaraPage = (function () {
     }
   }
 
-  // The window keeps its size and shrinks as a whole where the viewport is smaller.
-  function Fit() {
-    const frame = document.getElementById('quindara');
-    const scaler = document.getElementById('scaler');
-    const width = frame.offsetWidth, height = frame.offsetHeight;
-    const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
-    scaler.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-    scaler.style.width = width * scale + 'px';
-    scaler.style.height = height * scale + 'px';
-  }
-
   // The controls were added in stacking order, which their z-index keeps; screen readers read
   // them in the order of the page, which becomes that of reading: from the top, then the left.
   function PutInReadingOrder(container) {
@@ -383,19 +398,7 @@ var QuindaraPage = (function () {
     document.getElementById('titletext').textContent = caption;
     Place(windowElement, 0, 0, width, height);
     MarkOptionGroups();
-    Fit();
-    const resized = () => {
-      for (const s of surfaces) Rescale(s);
-      Fit();
-    };
-    window.addEventListener('resize', resized);
-    // A change of the pixel ratio alone need not resize the viewport.
-    const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-      .addEventListener('change', () => {
-        resized();
-        watchRatio();
-      }, { once: true });
-    watchRatio();
+    QuindaraFit.fit();
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
     const activate = () => {
@@ -517,10 +520,10 @@ var QuindaraPage = (function () {
     s.dirty = [];
   }
 
-  // The browser's zoom changes the device pixel ratio. The pictures are made of whole logical
-  // pixels, so each is copied exactly to a buffer at the new ratio and stays sharp.
+  // The browser's zoom and the window's scale change the pixel ratio. The pictures are made of
+  // whole logical pixels, so each is copied exactly to a buffer at the new ratio and stays sharp.
   function Rescale(s) {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = QuindaraFit.ratio();
     const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
     const oldW = s.canvas.width, oldH = s.canvas.height;
     if (w === oldW && h === oldH) return;
@@ -686,6 +689,7 @@ var QuindaraPage = (function () {
     if (!state.startUpDone && framesDrawn > 0 && loopDepth === 0) {
       state.startUpDone = true;
       state.firstPictureMs = performance.now();
+      document.getElementById('loading').hidden = true;
     }
   }
 
@@ -724,6 +728,10 @@ var QuindaraPage = (function () {
   return {
     init: function () {
       windowElement = document.getElementById('Frm');
+      QuindaraFit.start(() => {
+        for (const s of surfaces) if (s) Rescale(s);
+        RedrawPictures();
+      });
       AddSurface(0, windowElement.offsetWidth || 1219, windowElement.offsetHeight || 532,
         kButtonFace, windowElement, '');
       document.getElementById('restart').addEventListener('click', () => location.reload());

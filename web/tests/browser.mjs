@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the browser tests and the benchmark: the system's Chromium, driven by
 // puppeteer-core, opening the built page from disk.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -53,11 +54,13 @@ export async function Launch(options = {}) {
 }
 
 // Opens the page from disk and waits for start-up's picture. Errors the page logs are kept in
-// the returned errors.
-export async function OpenPage(browser, { width = 1300, height = 620, scale = 1 } = {}) {
+// the returned errors. mobile: a phone's or tablet's browser, with touch.
+export async function OpenPage(browser,
+  { width = 1300, height = 620, scale = 1, mobile = false } = {}) {
   if (!fs.existsSync(kPage)) throw new Error(`${kPage} is missing: build it with scripts/web`);
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile,
+    hasTouch: mobile });
   const errors = [];
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn') errors.push(`console: ${m.text()}`);
@@ -66,6 +69,17 @@ export async function OpenPage(browser, { width = 1300, height = 620, scale = 1 
   await page.goto(pathToFileURL(kPage).href);
   await page.waitForFunction(() => QuindaraPage.state.startUpDone, { timeout: 10000 });
   return { page, errors };
+}
+
+// Runs body on a freshly opened page and checks that the page logged no error meanwhile.
+export async function WithOpenPage(browser, body, options) {
+  const { page, errors } = await OpenPage(browser, options);
+  try {
+    await body(page);
+    assert.deepEqual(errors, [], 'the page logged errors');
+  } finally {
+    await page.close();
+  }
 }
 
 export function State(page) {

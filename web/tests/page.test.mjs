@@ -8,7 +8,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, kReference, Launch, OpenPage, ReadReferenceState, Sleep, State, WaitFor, WindowPicture
+  kPage, kReference, Launch, OpenPage, ReadReferenceState, Sleep, State, WaitFor, WindowPicture,
+  WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -22,16 +23,7 @@ let browser;
 before(async () => { browser = await Launch(); });
 after(async () => { await browser?.close(); });
 
-// Runs body on a freshly opened page and checks that the page logged no error meanwhile.
-async function WithPage(body, options) {
-  const { page, errors } = await OpenPage(browser, options);
-  try {
-    await body(page);
-    assert.deepEqual(errors, [], 'the page logged errors');
-  } finally {
-    await page.close();
-  }
-}
+const WithPage = (body, options) => WithOpenPage(browser, body, options);
 
 async function ClickControl(page, name) {
   const el = await page.$(`[id="${name}"]`);

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's place on the page. It keeps its size and lies centred in the visible viewport;
+// where the viewport is smaller it shrinks as a whole to fit, and in full screen (the page's
+// own control or the browser's) it grows to fill the screen. The viewport is measured as the
+// layout viewport's client area and the visual viewport at the user's zoom of 1, never as
+// innerWidth: a mobile browser widens that one to fit content wider than the device.
+'use strict';
+
+var QuindaraFit = (function () {
+  let scale = 1;
+  let drawnRatio = 0;
+  let onRatio = null;
+  const browserFullScreen = matchMedia('(display-mode: fullscreen)');
+
+  function DevicePixelRatio() { return window.devicePixelRatio || 1; }
+
+  function FullScreen() { return !!document.fullscreenElement || browserFullScreen.matches; }
+
+  function Viewport() {
+    const root = document.documentElement;
+    let width = root.clientWidth, height = root.clientHeight;
+    const vv = window.visualViewport;
+    if (vv) {
+      width = Math.min(width, vv.width * vv.scale);
+      height = Math.min(height, vv.height * vv.scale);
+    }
+    return [width, height];
+  }
+
+  // The device pixels per logical pixel that the pictures are drawn with: the screen's, times
+  // the window's scale where it is enlarged. A shrunk window keeps the screen's, so that its
+  // one-pixel lines thin out rather than drop.
+  function Ratio() { return DevicePixelRatio() * Math.max(1, scale); }
+
+  // Places the window at its scale, on whole pixels: CSS pixels, or device pixels where a CSS
+  // pixel is not a whole number of them.
+  function Fit() {
+    const frame = document.getElementById('quindara');
+    const scaler = document.getElementById('scaler');
+    const width = frame.offsetWidth, height = frame.offsetHeight;
+    if (width === 0 || height === 0) return;
+    const [viewWidth, viewHeight] = Viewport();
+    const fill = Math.min(viewWidth / width, viewHeight / height);
+    scale = FullScreen() ? fill : Math.min(1, fill);
+    const device = DevicePixelRatio();
+    const step = Number.isInteger(device) ? 1 : 1 / device;
+    const at = (room, size) => Math.max(0, Math.floor((room - size * scale) / 2 / step) * step);
+    scaler.style.transform =
+      `translate(${at(viewWidth, width)}px, ${at(viewHeight, height)}px) scale(${scale})`;
+    document.documentElement.classList.toggle('enlarged', scale > 1);
+    const ratio = Ratio();
+    if (ratio !== drawnRatio) {
+      drawnRatio = ratio;
+      if (onRatio) onRatio();
+    }
+  }
+
+  // Fits now and whenever the viewport, the full screen or the pixel ratio changes;
+  // ratioChanged() is called when the pictures are to be drawn at a new Ratio().
+  function Start(ratioChanged) {
+    onRatio = ratioChanged;
+    drawnRatio = Ratio();
+    Fit();
+    window.addEventListener('resize', Fit);
+    window.visualViewport?.addEventListener('resize', Fit);
+    document.addEventListener('fullscreenchange', Fit);
+    browserFullScreen.addEventListener('change', Fit);
+    // A change of the pixel ratio alone need not resize the viewport.
+    const watchRatio = () => matchMedia(`(resolution: ${DevicePixelRatio()}dppx)`)
+      .addEventListener('change', () => {
+        Fit();
+        watchRatio();
+      }, { once: true });
+    watchRatio();
+  }
+
+  return {
+    start: Start,
+    fit: Fit,
+    ratio: Ratio,
+    scale: () => scale
+  };
+})();

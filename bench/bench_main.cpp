@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -192,6 +194,35 @@ int CommandBackToBack() {
   std::sort(perFrame.begin(), perFrame.end());
   std::printf("median=%.4f min=%.4f max=%.4f\n", Median(perFrame), perFrame.front(),
               perFrame.back());
+  return 0;
+}
+
+// The pictures to compare before and after a change to drawing or repainting: the screen's copy
+// of the window (what the display server holds) and the window rendered afresh, after start-up
+// and after exactly 400 frames drawn and shown back to back, at the zoom QUINDARA_BENCH_ZOOM.
+// Writes DIR/start-screen.png, start-render.png, 400-screen.png and 400-render.png.
+int CommandShots(const char* dir) {
+  BackToBackWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  if (const char* zoom = std::getenv("QUINDARA_BENCH_ZOOM")) w.SetZoom(std::atof(zoom));
+  auto save = [&](const char* when) {
+    ProcessFor(100);
+    const QString prefix = QString::fromUtf8(dir) + '/' + QString::fromUtf8(when);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->grabWindow(w.winId()).save(prefix + "-screen.png") &&
+           w.grab().save(prefix + "-render.png");
+  };
+  if (!save("start")) return 1;
+  LatchCounters counters;
+  w.Sim().st.Running = true;
+  for (int i = 0; i < 400; ++i) {
+    DrawFrame(w.Sim(), counters);
+    w.ShowFrame();
+  }
+  w.Sim().st.Running = false;
+  if (!save("400")) return 1;
+  std::printf("frames=%lld\n", static_cast<long long>(w.Sim().framesDrawn));
   return 0;
 }
 
@@ -486,9 +517,10 @@ int main(int argc, char** argv) {
   if (command == "paints") return CommandPaints();
   if (command == "back-to-back") return CommandBackToBack();
   if (command == "startup") return CommandStartUp();
-  std::fprintf(
-      stderr,
-      "usage: quindara_bench "
-      "[all|quick|frame|long|live|live-busy|live-bare|idle|startup|paints|back-to-back]\n");
+  if (command == "shots" && argc > 2) return CommandShots(argv[2]);
+  std::fprintf(stderr,
+               "usage: quindara_bench "
+               "[all|quick|frame|long|live|live-busy|live-bare|idle|startup|paints|back-to-back|"
+               "shots DIR]\n");
   return 2;
 }

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +12,7 @@
 
 #include "port/accessible_text.h"
 #include "port/control_table.h"
+#include "ui/caption_label.h"
 #include "ui/frame_box.h"
 #include "ui/main_window.h"
 
@@ -64,7 +64,7 @@ QString VisibleText(QWidget* widget, Kind kind) {
     case Kind::Label:
     case Kind::SunkenLabel:
     case Kind::FlatLabel:
-      return static_cast<QLabel*>(widget)->text();
+      return static_cast<CaptionLabel*>(widget)->Caption();
     default:
       return {};
   }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace quindara {
@@ -32,6 +33,25 @@ QPoint CaptionLabel::TextOrigin() const {
   return QPoint(area.left() + std::max(0, indent()), baseline);
 }
 
+void CaptionLabel::SetCaption(const QString& text) {
+  if (isHidden()) {
+    pending_ = text;
+    return;
+  }
+  pending_.reset();
+  setText(text);
+}
+
+void CaptionLabel::setVisible(bool visible) {
+  if (visible && pending_) {
+    // Before it is shown, so that the first paint and what assistive technologies are told
+    // on showing have the text.
+    setText(*pending_);
+    pending_.reset();
+  }
+  QLabel::setVisible(visible);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect area = contentsRect();
@@ -39,11 +59,33 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
   if (!area.contains(event->rect())) drawFrame(&p);
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(TextOrigin(), text());
+  // The runs are laid out from the baseline's left end.
+  for (const QGlyphRun& run : Glyphs(text())) p.drawGlyphRun(TextOrigin(), run);
+}
+
+const QList<QGlyphRun>& CaptionLabel::Glyphs(const QString& text) {
+  if (auto it = glyphs_.find(text); it != glyphs_.end()) return *it;
+  if (glyphs_.size() >= kGlyphsKept) glyphs_.clear();
+  QTextLayout layout(text, font());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  // The layout puts the line's top at 0: move the runs so that 0 is the baseline.
+  const qreal ascent = line.isValid() ? line.ascent() : 0;
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> at = run.positions();
+    for (QPointF& p : at) p.ry() -= ascent;
+    run.setPositions(at);
+  }
+  return *glyphs_.insert(text, runs);
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) metrics_.reset();
+  if (event->type() == QEvent::FontChange) {
+    metrics_.reset();
+    glyphs_.clear();
+  }
   QLabel::changeEvent(event);
 }
 

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line label. Its text starts at the top left of the label's client area; where the line
 // would reach below the bottom edge, the text rises into the space the font leaves above its
-// capitals, so that descenders are not cut off by a tight label.
+// capitals, so that descenders are not cut off by a tight label. A hidden label keeps a new
+// text aside and takes it when it is shown: several hidden labels change every frame.
 #pragma once
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
+#include <QList>
+#include <QString>
 #include <optional>
 
 namespace quindara {
@@ -16,6 +21,12 @@ class CaptionLabel : public QLabel {
   explicit CaptionLabel(QWidget* parent);
   // Where the text is drawn: its left end on the baseline.
   QPoint TextOrigin() const;
+  // Sets the text now, or, while the label is hidden, when it is next shown.
+  void SetCaption(const QString& text);
+  // The text last set, shown or waiting to be.
+  QString Caption() const { return pending_.value_or(text()); }
+  // Shown with the text last set.
+  void setVisible(bool visible) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,6 +40,12 @@ class CaptionLabel : public QLabel {
   };
   const Metrics& FontMetrics() const;
   mutable std::optional<Metrics> metrics_;
+  // The laid-out glyphs of each text drawn in the present font: Lb1 cycles through the same few
+  // hundred volumes every revolution, and shaping a text costs more than drawing its glyphs.
+  const QList<QGlyphRun>& Glyphs(const QString& text);
+  QHash<QString, QList<QGlyphRun>> glyphs_;
+  static constexpr qsizetype kGlyphsKept = 1024;
+  std::optional<QString> pending_;
 };
 
 }  // namespace quindara

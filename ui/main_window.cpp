@@ -509,8 +509,8 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
     case Kind::SunkenLabel:
     case Kind::FlatLabel:
       // QLabel tells assistive technologies of a new text itself (a name-change event): that
-      // is how a new phase caption is announced.
-      static_cast<QLabel*>(widget)->setText(caption);
+      // is how a new phase caption is announced. A hidden label takes its text when shown.
+      static_cast<CaptionLabel*>(widget)->SetCaption(caption);
       break;
     case Kind::Option:
     case Kind::Button:

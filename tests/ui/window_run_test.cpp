@@ -10,6 +10,7 @@
 #include "run/dispatch.h"
 #include "run/frame_loop.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/accessibility.h"
 
 namespace quindara::test {
 namespace {
@@ -267,6 +268,48 @@ TEST(StartUp, AClickBeforeTheFirstActivationFindsItDone) {
     EXPECT_EQ(Frames(window), c.framesAfter);
     EXPECT_TRUE(Find<QPushButton>(window, c.checkedTemperature)->isChecked());
     EXPECT_TRUE(Find<QPushButton>(window, "OpV(0)")->isChecked());
+  }
+}
+
+}  // namespace
+}  // namespace quindara::test
+
+namespace quindara::test {
+namespace {
+
+// The numeric labels that stay hidden in the window as specified; they change every frame.
+constexpr const char* kHiddenValues[] = {"LabE", "LabEI", "LabS", "LabF", "LabP", "LabVf"};
+
+TEST(Controls, AHiddenLabelShownLaterShowsTheLatestTextAtOnce) {
+  // The same frames in two windows: in one the labels are shown all along, in the other they
+  // are shown only after the frames.
+  auto shown = StartedWindow();
+  auto later = StartedWindow();
+  for (const char* name : kHiddenValues) Find(*shown, name)->show();
+  LatchCounters a, b;
+  shown->Sim().st.Running = later->Sim().st.Running = true;
+  for (int frame = 0; frame < 320; ++frame) {
+    DrawFrame(shown->Sim(), a);
+    DrawFrame(later->Sim(), b);
+  }
+  shown->Sim().st.Running = later->Sim().st.Running = false;
+  for (const char* name : kHiddenValues) {
+    SCOPED_TRACE(name);
+    auto* label = Find<CaptionLabel>(*later, name);
+    const QString expected = Find<CaptionLabel>(*shown, name)->text();
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(label->Caption(), expected);
+    const Control control = ControlOfWidget(label);
+    label->show();
+    EXPECT_EQ(label->text(), expected);
+    // Shown, a new text is there at once, and hidden again it is still the one to read.
+    later->SetCaption(control, "1.5");
+    EXPECT_EQ(label->text(), "1.5");
+    label->hide();
+    later->SetCaption(control, "2.5");
+    EXPECT_EQ(label->Caption(), "2.5");
+    later->SetVisible(control, true);
+    EXPECT_EQ(label->text(), "2.5");
   }
 }
 

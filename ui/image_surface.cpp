@@ -85,6 +85,7 @@ void ImageSurface::SetZoom(qreal zoom) {
   snapshots_.clear();
   current_.clear();
   drawnOverSnapshot_.clear();
+  shown_ = QImage();
   penColour_.reset();
   brushColour_.reset();
   replaying_ = true;
@@ -256,7 +257,11 @@ void ImageSurface::Flush() {
   MergeRects(pending_);
   QRegion region;
   for (const QRect& r : pending_) {
-    if (zoom_ == 1.0) {
+    if (TracksShown()) {
+      // A restored rectangle or a primitive's box holds mostly pixels that are on the screen
+      // already: only those that differ are repainted.
+      AddChanged(DevicePixels(r), region);
+    } else if (zoom_ == 1.0) {
       region += r;
     } else {
       // Logical pixels at 100 % to the view's pixels, outward.
@@ -265,11 +270,52 @@ void ImageSurface::Flush() {
                     .adjusted(-1, -1, 1, 1);
     }
   }
-  view_.update(region);
+  if (!region.isEmpty()) view_.update(region);
   pending_.clear();
 }
 
-void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
+void ImageSurface::AddChanged(const QRect& device, QRegion& region) const {
+  if (device.isEmpty()) return;
+  // Device pixels (never negative here) to the view's pixels that hold them.
+  const int ratio = static_cast<int>(screenRatio_);
+  auto add = [&](int left, int top, int right, int bottom) {
+    region += QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
+  };
+  if (shown_.size() != image_.size()) {
+    add(device.left(), device.top(), device.right(), device.bottom());
+    return;
+  }
+  const int x0 = device.x(), x1 = device.right();
+  int bandTop = -1, bandLeft = 0, bandRight = 0;
+  auto endBand = [&](int bottom) {
+    if (bandTop < 0) return;
+    add(bandLeft, bandTop, bandRight, bottom);
+    bandTop = -1;
+  };
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    const auto* now = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    const auto* was = reinterpret_cast<const uint32_t*>(shown_.constScanLine(y));
+    int left = x0;
+    while (left <= x1 && now[left] == was[left]) ++left;
+    if (left > x1) {
+      endBand(y - 1);
+      continue;
+    }
+    int right = x1;
+    while (now[right] == was[right]) --right;
+    if (bandTop < 0) {
+      bandTop = y;
+      bandLeft = left;
+      bandRight = right;
+    } else {
+      bandLeft = std::min(bandLeft, left);
+      bandRight = std::max(bandRight, right);
+    }
+  }
+  endBand(device.bottom());
+}
+
+QRect ImageSurface::DevicePixels(const QRect& logical) const {
   // Every device pixel that the logical rectangle touches, at any ratio: the far edges are
   // rounded up from where they lie, not from the width.
   const qreal dpr = Ratio();
@@ -277,7 +323,11 @@ void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
   const int top = static_cast<int>(std::floor(logical.y() * dpr));
   const int right = static_cast<int>(std::ceil((logical.x() + logical.width()) * dpr));
   const int bottom = static_cast<int>(std::ceil((logical.y() + logical.height()) * dpr));
-  const QRect device = QRect(left, top, right - left, bottom - top) & image_.rect();
+  return QRect(left, top, right - left, bottom - top) & image_.rect();
+}
+
+void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
+  const QRect device = DevicePixels(logical);
   if (device.isEmpty()) return;
   const int bytes = device.width() * 4;
   for (int y = device.top(); y <= device.bottom(); ++y)
@@ -333,8 +383,12 @@ void ImageSurface::Arc(float cx, float cy, float radius, float startAngle, float
   });
 }
 
-void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) const {
+void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) {
   EndPainting();
+  // What is painted now counts as shown (a grab of the window paints too, without showing
+  // anything): what changed before it and was not compared yet is compared first, so that it
+  // is repainted on the screen if it differs from what was shown there.
+  if (!pending_.empty()) Flush();
   // The image has the view's device pixels, whatever the zoom.
   const qreal dpr = screenRatio_;
   const QRectF source(dirty.x() * dpr, dirty.y() * dpr, dirty.width() * dpr, dirty.height() * dpr);
@@ -343,6 +397,16 @@ void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) const {
   // thread pool. Clipped to one rectangle of the region, it copies the lines directly.
   painter.setClipRect(dirty);
   painter.drawImage(QRectF(dirty), image_, source);
+  if (!TracksShown()) return;
+  if (shown_.size() != image_.size()) {
+    shown_ = QImage(image_.size(), QImage::Format_RGB32);
+    std::memset(shown_.bits(), 0, static_cast<size_t>(shown_.sizeInBytes()));
+  }
+  const QRect device = source.toAlignedRect() & image_.rect();
+  const size_t bytes = static_cast<size_t>(device.width()) * 4;
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    std::memcpy(shown_.scanLine(y) + device.x() * 4, image_.constScanLine(y) + device.x() * 4,
+                bytes);
 }
 
 }  // namespace quindara

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,8 +60,8 @@ class ImageSurface final : public Surface {
   QColor Background() const { return background_; }
   // How often the surface was cleared.
   int Clears() const { return clears_; }
-  // Copies the part of the image under the dirty rectangle (logical pixels) to the painter.
-  void PaintOn(QPainter& painter, const QRect& dirty) const;
+  // Copies the part of the image under the dirty rectangle (the view's pixels) to the painter.
+  void PaintOn(QPainter& painter, const QRect& dirty);
   // Asks the view to repaint what was drawn or restored since the last flush. It runs by itself
   // when the event loop next runs; the frame loop calls it before it waits.
   void Flush();
@@ -107,6 +109,15 @@ class ImageSurface final : public Surface {
   QRectF Extent() const;
   // Copies the logical-pixel rectangle from a snapshot into the image.
   void CopyFrom(const QImage& source, const QRect& logical);
+  // The image's device pixels that a logical-pixel rectangle touches.
+  QRect DevicePixels(const QRect& logical) const;
+  // Adds to the region, in the view's pixels, the parts of the device rectangle where the
+  // image differs from what was last painted on the view: one rectangle per run of rows that
+  // differ, from the leftmost to the rightmost pixel that differs in them.
+  void AddChanged(const QRect& device, QRegion& region) const;
+  // Whether what was painted is known pixel for pixel: the view's pixels are whole device
+  // pixels.
+  bool TracksShown() const { return screenRatio_ == std::floor(screenRatio_); }
 
   std::string name_;
   QWidget& view_;
@@ -134,6 +145,9 @@ class ImageSurface final : public Surface {
   std::vector<QRect> drawnOverSnapshot_;
   // Repaints not yet asked of the view, in logical pixels.
   std::vector<QRect> pending_;
+  // What the view was last painted with, in the image's device pixels; pixels never painted
+  // are zero, which no pixel of the image is (its alpha is opaque).
+  QImage shown_;
   bool flushPosted_ = false;
   mutable std::unique_ptr<QPainter> painter_;
   // The painter's pen and brush, so that they are set only when they change.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "run/frame_loop.h"
+#include "ui/caption_label.h"
 #include "ui/main_window.h"
 
 namespace quindara {
@@ -88,8 +89,10 @@ Revolution DrawThreeRevolutions(const std::vector<const char*>& clicks) {
     r.chamberMax = std::max(r.chamberMax, chamber);
   }
   bool isNumber = false;
-  r.energyLabel = window.findChild<QLabel*>("LabE")->text().toInt(&isNumber);
-  EXPECT_TRUE(isNumber) << window.findChild<QLabel*>("LabE")->text().toStdString();
+  // The hidden label's latest text (it takes it when shown).
+  const QString energy = window.findChild<CaptionLabel*>("LabE")->Caption();
+  r.energyLabel = energy.toInt(&isNumber);
+  EXPECT_TRUE(isNumber) << energy.toStdString();
   return r;
 }
 

@@ -43,24 +43,35 @@ TEST(Snapshots, GiveThePictureOfAFullRedrawInEveryFrame) {
 }
 
 TEST(Snapshots, TheScreenShowsTheWholeFrameAfterEachWait) {
-  auto window = StartedWindow();
-  QScreen* screen = QGuiApplication::primaryScreen();
-  LatchCounters counters;
-  window->Sim().st.Running = true;
-  for (int frame = 1; frame <= 60; ++frame) {
-    if (frame == 20) OptL_Click(window->Sim());
-    if (frame == 40) OptR_Click(window->Sim());
-    DrawFrame(window->Sim(), counters);
-    QCoreApplication::processEvents();
-    if (frame % 5 != 0) continue;
-    // What the screen holds, against the window rendered afresh from its images.
-    const QImage onScreen = screen->grabWindow(window->winId()).toImage();
-    const QImage rendered = window->grab().toImage();
-    ASSERT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
-              rendered.convertToFormat(QImage::Format_RGB32))
-        << "frame " << frame;
+  // Only the pixels that differ from what the screen shows are repainted. A grab of the window
+  // (an export, a print) paints it too, before or after the frame's changes reach the screen:
+  // that must keep none of them off the screen.
+  for (bool grabBeforeShowing : {false, true}) {
+    for (double zoom : {1.0, 1.5}) {
+      SCOPED_TRACE("zoom " + std::to_string(zoom) + (grabBeforeShowing ? ", grabbed" : ""));
+      auto window = StartedWindow();
+      window->SetZoom(zoom);
+      QCoreApplication::processEvents();
+      QScreen* screen = QGuiApplication::primaryScreen();
+      LatchCounters counters;
+      window->Sim().st.Running = true;
+      for (int frame = 1; frame <= 60; ++frame) {
+        if (frame == 20) OptL_Click(window->Sim());
+        if (frame == 40) OptR_Click(window->Sim());
+        DrawFrame(window->Sim(), counters);
+        if (grabBeforeShowing && frame % 3 == 0) window->grab();
+        QCoreApplication::processEvents();
+        if (frame % 5 != 0) continue;
+        // What the screen holds, against the window rendered afresh from its images.
+        const QImage onScreen = screen->grabWindow(window->winId()).toImage();
+        const QImage rendered = window->grab().toImage();
+        ASSERT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+                  rendered.convertToFormat(QImage::Format_RGB32))
+            << "frame " << frame;
+      }
+      window->Sim().st.Running = false;
+    }
   }
-  window->Sim().st.Running = false;
 }
 
 }  // namespace

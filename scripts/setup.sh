@@ -23,9 +23,9 @@ as_root() {
 }
 
 # The browser build: emscripten, GoogleTest's sources for the core tests under Node; the page
-# (its fonts subset by fontTools) and the browser its tests run in.
+# (its fonts subset by fontTools), the browser its tests run in, and poppler to read its print.
 WEB_PACKAGES=(emscripten googletest nodejs)
-PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium)
+PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium poppler-utils)
 
 # install_missing_packages [PACKAGE...]: the desktop build's packages, or the ones named.
 install_missing_packages() {

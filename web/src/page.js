@@ -292,6 +292,7 @@ var QuindaraPage = (function () {
         el.className = ['label', 'label sunken', 'label flat'][spec.kind - Kind.Label];
         el.style.background = ColourOf(spec.backgroundRole, spec.background, kButtonFace);
         el.style.color = foreground;
+        if (spec.foregroundRole === Role.Fixed) el.classList.add('coloured');
         text = Caption(el, spec.text);
         break;
       }
@@ -399,6 +400,7 @@ var QuindaraPage = (function () {
     Place(windowElement, 0, 0, width, height);
     MarkOptionGroups();
     QuindaraFit.fit();
+    QuindaraCaptions.watch(windowElement);
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
     const activate = () => {
@@ -748,7 +750,11 @@ var QuindaraPage = (function () {
       if (c.kind === Kind.TextBox) c.el.value = text;
       else if (c.text) c.text.textContent = text;
     },
-    setTextColour: function (index, rgb) { controls[index].el.style.color = Hex(rgb); },
+    setTextColour: function (index, rgb) {
+      const el = controls[index].el;
+      el.style.color = Hex(rgb);
+      el.classList.add('coloured');
+    },
     setVisible: function (index, visible) {
       controls[index].el.style.display = visible ? '' : 'none';
     },

@@ -3,6 +3,7 @@
 // puppeteer-core, opening the built page from disk.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -34,21 +35,37 @@ function Flags() {
   return flags;
 }
 
-// options.throttled: keep the browser's throttling of hidden pages, which puppeteer switches off.
+// options.throttled: keep the browser's throttling of hidden pages, which puppeteer switches off;
+// options.args: more command-line flags; options.preferences: the settings of a fresh profile
+// (as Chromium keeps them in Default/Preferences), removed when the browser closes.
 export async function Launch(options = {}) {
   const executablePath = ChromiumPath();
+  let userDataDir;
+  if (options.preferences) {
+    userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-profile-'));
+    fs.mkdirSync(path.join(userDataDir, 'Default'));
+    fs.writeFileSync(path.join(userDataDir, 'Default/Preferences'),
+      JSON.stringify(options.preferences));
+  }
   try {
-    return await puppeteer.launch({
+    const browser = await puppeteer.launch({
       executablePath,
       headless: true,
-      args: Flags(),
+      userDataDir,
+      args: [...Flags(), ...(options.args || [])],
       ignoreDefaultArgs: options.throttled
         ? ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
           '--disable-backgrounding-occluded-windows']
         : [],
       protocolTimeout: 60000
     });
+    if (userDataDir) {
+      browser.process().once('exit',
+        () => fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 5 }));
+    }
+    return browser;
   } catch (e) {
+    if (userDataDir) fs.rmSync(userDataDir, { recursive: true, force: true });
     throw new Error(`Chromium (${executablePath}) did not start: ${e.message}`);
   }
 }

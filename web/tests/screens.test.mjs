@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page on the screens of a school: tablets and phones by touch, before start-up and
-// without JavaScript.
+// The page on the screens of a school: tablets and phones by touch, a projector in full screen,
+// paper, a high-contrast theme, browsers that refuse its font or enlarge small text, before
+// start-up and without JavaScript.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { kPage, kRoot, Launch, OpenPage, WithOpenPage, Sleep, State, WaitFor } from './browser.mjs';
+import { kPage, kRoot, Launch, OpenPage, Sleep, State, WaitFor, WithOpenPage } from './browser.mjs';
+import { ReadPng } from './pixels.mjs';
 
 const kShots = path.join(kRoot, 'build-web/screens');
 
@@ -128,4 +131,280 @@ describe('before start-up', () => {
       await page.close();
     }
   });
+});
+
+describe('full screen', () => {
+  // The engine's area holds nothing but its drawing: no control lies over it.
+  const kEngine = { x: 20, y: 100, width: 460, height: 360 };
+
+  // How much of the engine's area on the screen differs from the canvas's own pixels, at the
+  // best of the offsets of up to a pixel that rounding the place may give.
+  async function OffCanvas(page) {
+    const at = await page.$eval('#Frm > canvas', (c) => {
+      const r = c.getBoundingClientRect();
+      return { left: r.left, top: r.top, ratio: c.width / parseFloat(c.style.width),
+        data: c.toDataURL() };
+    });
+    const canvas = ReadPng(Buffer.from(at.data.split(',')[1], 'base64'));
+    const box = ['x', 'y', 'width', 'height'].map((k) => Math.round(kEngine[k] * at.ratio));
+    const clip = { x: Math.round(at.left + box[0]), y: Math.round(at.top + box[1]),
+      width: box[2], height: box[3] };
+    const shot = ReadPng(await page.screenshot({ clip }));
+    let best = 1;
+    for (const dy of [-1, 0, 1]) {
+      for (const dx of [-1, 0, 1]) {
+        let off = 0;
+        for (let y = 0; y < shot.height; ++y) {
+          for (let x = 0; x < shot.width; ++x) {
+            const a = (y * shot.width + x) * 4;
+            const b = ((box[1] + y + dy) * canvas.width + box[0] + x + dx) * 4;
+            for (let k = 0; k < 3; ++k) {
+              if (Math.abs(shot.data[a + k] - canvas.data[b + k]) > 16) {
+                ++off;
+                break;
+              }
+            }
+          }
+        }
+        best = Math.min(best, off / (shot.width * shot.height));
+      }
+    }
+    return { share: best, ratio: at.ratio, width: canvas.width };
+  }
+
+  it('fills a projector from the title bar\'s control, drawn larger and sharp; Esc gives the ' +
+    'window back', async () => {
+    await WithPage(async (page) => {
+      const pictures = () => page.$$eval('canvas', (cs) => cs.map((c) => c.toDataURL()));
+      const before = await pictures();
+      // The control is reached with the keyboard.
+      let name = null;
+      for (let i = 0; i < 60 && name === null; ++i) {
+        await page.keyboard.press('Tab');
+        name = await page.evaluate(() => (document.activeElement.id === 'fullscreen'
+          ? document.activeElement.getAttribute('aria-label') : null));
+      }
+      assert.equal(name, 'Schermo intero');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 2000 });
+      await Sleep(100);
+      const big = await page.$eval('#quindara', (e) => {
+        const r = e.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+          scale: r.width / e.offsetWidth };
+      });
+      assert.ok(Math.abs(big.scale - 1920 / 1219) < 0.005, `scaled by ${big.scale}`);
+      assert.ok(big.left >= 0 && big.right <= 1920.5 && big.top >= 0 && big.bottom <= 1080.5 &&
+        Math.abs(big.top - (1080 - big.bottom)) <= 1, `the window lies at ${JSON.stringify(big)}`);
+      assert.equal(await page.$eval('#fullscreen', (e) => e.getAttribute('aria-pressed')), 'true');
+      const sharp = await OffCanvas(page);
+      console.log(`full screen: the engine drawn at ${sharp.ratio.toFixed(3)} device pixels ` +
+        `a pixel, ${(100 * sharp.share).toFixed(3)} % of its pixels on the screen differ`);
+      assert.equal(sharp.width, Math.round(560 * big.scale), 'the engine\'s canvas is stretched');
+      assert.ok(sharp.share < 0.001, `${100 * sharp.share} % of the engine is not the canvas's`);
+      await page.screenshot({ path: path.join(kShots, 'full-screen.png') });
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 2000 });
+      await Sleep(100);
+      assert.equal(await page.$eval('#quindara', (e) => e.getBoundingClientRect().width), 1219);
+      assert.deepEqual(await pictures(), before, 'the pictures are not as they were');
+      // It still runs, at its size.
+      await page.click('#BtGo');
+      await WaitFor(page, (s) => s.running, { timeout: 2000 });
+      await page.click('#BtStop');
+      await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 2000 });
+    }, { width: 1920, height: 1080 });
+  });
+});
+
+// The colour most pixels of a box of the picture have.
+function CommonColour(png, box) {
+  const counts = new Map();
+  for (let y = Math.round(box.y); y < Math.round(box.y + box.height); ++y) {
+    for (let x = Math.round(box.x); x < Math.round(box.x + box.width); ++x) {
+      const i = (y * png.width + x) * 4;
+      const key = (png.data[i] << 16) | (png.data[i + 1] << 8) | png.data[i + 2];
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+  }
+  const key = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+  return [key >> 16, (key >> 8) & 255, key & 255];
+}
+
+// Contrast ratio of two colours, as WCAG defines it.
+function Contrast(a, b) {
+  const luminance = (rgb) => {
+    const [r, g, b2] = rgb.map((c) => {
+      const v = c / 255;
+      return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b2;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+// Where controls lie within the window (title bar included), in window pixels.
+function Places(page, names) {
+  return page.evaluate((list) => {
+    const w = document.getElementById('quindara').getBoundingClientRect();
+    return list.map((n) => {
+      const r = document.getElementById(n).getBoundingClientRect();
+      return { x: r.left - w.left, y: r.top - w.top, width: r.width, height: r.height };
+    });
+  }, names);
+}
+
+// A face of an option: its inside, clear of its edge and of its caption.
+const Face = (box) => ({ x: box.x + 3, y: box.y + 3, width: 6, height: box.height - 6 });
+
+describe('print', () => {
+  it('prints the whole window on one page of A4 and of Letter across, with the selected faces',
+    async () => {
+      await WithPage(async (page) => {
+        const [selected, other, volume] = await Places(page, ['OpT(1)', 'OpT(0)', 'OpV(0)']);
+        for (const format of ['A4', 'Letter']) {
+          const pdf = path.join(kShots, `print-${format}.pdf`);
+          await page.pdf({ path: pdf, format, landscape: true });
+          assert.match(execFileSync('pdfinfo', [pdf]).toString(), /^Pages:\s+1$/m, format);
+          const raster = path.join(kShots, `print-${format}`);
+          execFileSync('pdftoppm', ['-r', '96', '-png', '-singlefile', pdf, raster]);
+          const png = ReadPng(`${raster}.png`);
+          // The window is what is not white: whole, within the margins, in its proportions.
+          let [left, top, right, bottom] = [png.width, png.height, -1, -1];
+          for (let y = 0; y < png.height; ++y) {
+            for (let x = 0; x < png.width; ++x) {
+              const i = (y * png.width + x) * 4;
+              if (png.data[i] < 250 || png.data[i + 1] < 250 || png.data[i + 2] < 250) {
+                left = Math.min(left, x);
+                right = Math.max(right, x);
+                top = Math.min(top, y);
+                bottom = Math.max(bottom, y);
+              }
+            }
+          }
+          const text = `${format}: the window printed at [${left}, ${top}, ${right}, ${bottom}] ` +
+            `of ${png.width} x ${png.height}`;
+          console.log(text);
+          assert.ok(left >= 20 && top >= 20 && right < png.width - 20 && bottom < png.height - 20,
+            `cut, or the page's background printed: ${text}`);
+          const scale = (right - left + 1) / 1219;
+          assert.ok(Math.abs((bottom - top + 1) / scale - 557) < 4, `not the whole window: ${text}`);
+          assert.ok(scale > 0.7, `printed small: ${text}`);
+          const at = (box) => ({ x: left + box.x * scale, y: top + box.y * scale,
+            width: box.width * scale, height: box.height * scale });
+          const dark = [43, 86, 118];
+          for (const box of [selected, volume]) {
+            const face = CommonColour(png, Face(at(box)));
+            assert.ok(face.every((c, k) => Math.abs(c - dark[k]) <= 12),
+              `${format}: a selected face printed as ${face}`);
+          }
+          const light = CommonColour(png, Face(at(other)));
+          assert.ok(light.every((c) => c > 200), `${format}: an option's face printed as ${light}`);
+        }
+      });
+    });
+});
+
+describe('forced colours', () => {
+  it('keeps the selected option marked at 3:1, the pictures\' and labels\' colours, the focus ' +
+    'ring', async () => {
+    await WithPage(async (page) => {
+      const cdp = await page.createCDPSession();
+      for (const scheme of ['light', 'dark']) {
+        await cdp.send('Emulation.setEmulatedMedia', { features: [
+          { name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: scheme }
+        ] });
+        await Sleep(100);
+        const shotPath = path.join(kShots, `forced-colours-${scheme}.png`);
+        const png = ReadPng(await page.screenshot({ path: shotPath }));
+        const boxes = await page.evaluate((names) => names.map((n) => {
+          const r = document.getElementById(n).getBoundingClientRect();
+          return { x: r.left, y: r.top, width: r.width, height: r.height };
+        }), ['OpT(1)', 'OpT(0)', 'OpV(0)', 'OpV(1)']);
+        const faces = boxes.map((b) => CommonColour(png, Face(b)));
+        for (const [on, off] of [[0, 1], [2, 3]]) {
+          const ratio = Contrast(faces[on], faces[off]);
+          assert.ok(ratio >= 3, `${scheme}: the selected face ${faces[on]} against ${faces[off]}: ` +
+            `${ratio.toFixed(2)}:1`);
+        }
+        const colours = await page.evaluate(() => Object.fromEntries([
+          ['25°C', 'Label4(0)', 'color'], ['200°C', 'Label4(4)', 'color'],
+          ['10 J', 'Label1', 'color'], ['Spx', 'Spx', 'dot']
+        ].map(([what, name, property]) => {
+          const el = document.getElementById(name);
+          const style = getComputedStyle(property === 'dot' ? el.firstChild : el);
+          return [what, property === 'dot' ? style.backgroundColor : style.color];
+        })));
+        assert.deepEqual(colours, { '25°C': 'rgb(0, 128, 0)', '200°C': 'rgb(255, 0, 0)',
+          '10 J': 'rgb(0, 192, 0)', 'Spx': 'rgb(255, 0, 0)' }, scheme);
+        // The focus ring stands out from the face it is drawn on, on Go and on a selected option.
+        for (const name of ['BtGo', 'OpT(1)']) {
+          await page.focus(`[id="${name}"]`);
+          const [ring, face] = await page.$eval(`[id="${name}"]`, (e) => {
+            const s = getComputedStyle(e);
+            return [s.outlineColor, s.backgroundColor].map((c) => c.match(/\d+/g).slice(0, 3)
+              .map(Number));
+          });
+          const faceSeen = face.every((c) => c === 0) ? CommonColour(png, Face(boxes[1])) : face;
+          assert.ok(Contrast(ring, faceSeen) >= 3, `${scheme}: the focus ring on ${name}: ${ring} ` +
+            `on ${faceSeen}`);
+        }
+      }
+    });
+  });
+});
+
+describe('other fonts', () => {
+  // Every caption seen during a revolution keeps within its control: across, and down for the
+  // small texts (the large ones reach beyond their labels by design, as on the desktop).
+  async function ExpectCaptionsFit(page, what) {
+    await page.click('#BtGo');
+    const seen = new Set();
+    for (let i = 0; i < 32; ++i) {
+      await Sleep(100);
+      const cut = await page.evaluate(() => [...document.querySelectorAll('#Frm .text')]
+        .filter((s) => s.checkVisibility()).map((s) => {
+          const box = s.parentElement.getBoundingClientRect();
+          const t = s.getBoundingClientRect();
+          const small = s.closest('.px11, .px13') !== null;
+          const fits = t.left >= box.left - 0.5 && t.right <= box.right + 0.5 &&
+            (!small || t.bottom <= box.bottom + 0.5);
+          return { text: s.textContent, fits, width: t.width, room: box.width };
+        }));
+      for (const c of cut) {
+        seen.add(c.text);
+        assert.ok(c.fits, `${what}: "${c.text}" takes ${c.width} px of ${c.room}`);
+      }
+      if (i === 20) await page.screenshot({ path: path.join(kShots, `${what.replace(/ /g, '-')}.png`) });
+    }
+    await page.click('#BtStop');
+    await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 2000 });
+    // The phase captions came round.
+    assert.ok(['sposta per raffreddare  (pseudo isocora)', 'compressione  (pseudo isoterma)']
+      .every((t) => seen.has(t)), `${what}: saw ${[...seen].join(', ')}`);
+  }
+
+  const cases = [
+    // Downloadable fonts off, on a system whose sans-serif is wider than the page's font.
+    { what: 'fonts off', args: ['--disable-remote-fonts'],
+      preferences: { webkit: { webprefs: { fonts: { sansserif: { Zyyy: 'DejaVu Sans' } } } } },
+      substituted: (p) => p.evaluate(() => !document.fonts.check("11px 'Quindara Sans'")) },
+    { what: 'minimum font size', args: [],
+      preferences: { webkit: { webprefs: { minimum_font_size: 16 } } },
+      substituted: (p) => p.$eval('#LabM\\(2\\)', (e) => getComputedStyle(e).fontSize === '16px') }
+  ];
+  for (const c of cases) {
+    it(`condenses a caption that would not fit instead of cutting it: ${c.what}`, async () => {
+      const other = await Launch({ args: c.args, preferences: c.preferences });
+      try {
+        const { page, errors } = await OpenPage(other);
+        assert.ok(await c.substituted(page), `${c.what}: the page's own font at its size`);
+        await ExpectCaptionsFit(page, c.what);
+        assert.deepEqual(errors, []);
+      } finally {
+        await other.close();
+      }
+    });
+  }
 });

@@ -14,7 +14,11 @@ var QuindaraFit = (function () {
 
   function DevicePixelRatio() { return window.devicePixelRatio || 1; }
 
-  function FullScreen() { return !!document.fullscreenElement || browserFullScreen.matches; }
+  // The page's own full screen, or the browser's (F11): Chromium says so in its display mode,
+  // Firefox in window.fullScreen.
+  function FullScreen() {
+    return !!document.fullscreenElement || browserFullScreen.matches || window.fullScreen === true;
+  }
 
   function Viewport() {
     const root = document.documentElement;
@@ -32,8 +36,10 @@ var QuindaraFit = (function () {
   // one-pixel lines thin out rather than drop.
   function Ratio() { return DevicePixelRatio() * Math.max(1, scale); }
 
-  // Places the window at its scale, on whole pixels: CSS pixels, or device pixels where a CSS
-  // pixel is not a whole number of them.
+  // Places the window at its scale, on whole pixels of the page that are also whole device
+  // pixels (a step of 2 at a ratio of 1.5), so that what the browser and the canvases draw falls
+  // on the same pixels. It is placed by a layout offset and scaled by a transform about its
+  // corner.
   function Fit() {
     const frame = document.getElementById('quindara');
     const scaler = document.getElementById('scaler');
@@ -43,10 +49,12 @@ var QuindaraFit = (function () {
     const fill = Math.min(viewWidth / width, viewHeight / height);
     scale = FullScreen() ? fill : Math.min(1, fill);
     const device = DevicePixelRatio();
-    const step = Number.isInteger(device) ? 1 : 1 / device;
+    let step = 1;
+    while (step < 8 && Math.abs(step * device - Math.round(step * device)) > 1e-6) ++step;
     const at = (room, size) => Math.max(0, Math.floor((room - size * scale) / 2 / step) * step);
-    scaler.style.transform =
-      `translate(${at(viewWidth, width)}px, ${at(viewHeight, height)}px) scale(${scale})`;
+    scaler.style.left = at(viewWidth, width) + 'px';
+    scaler.style.top = at(viewHeight, height) + 'px';
+    scaler.style.transform = scale === 1 ? '' : `scale(${scale})`;
     document.documentElement.classList.toggle('enlarged', scale > 1);
     const ratio = Ratio();
     if (ratio !== drawnRatio) {

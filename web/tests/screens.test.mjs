@@ -96,6 +96,23 @@ describe('tablets and phones', () => {
   }
 });
 
+describe('placement', () => {
+  it('places the window on whole pixels of the page and of the device', async () => {
+    // Screens whose pixel ratio is not whole, at the window's size and shrunk.
+    for (const [width, height, scale] of [[1301, 621, 1.5], [1299, 619, 1.25], [801, 451, 1.5]]) {
+      await WithPage(async (page) => {
+        const box = await page.$eval('#quindara', (e) => {
+          const r = e.getBoundingClientRect();
+          return [r.left, r.top];
+        });
+        const whole = (v) => Math.abs(v - Math.round(v)) < 1e-3;
+        assert.ok(box.every(whole) && box.every((v) => whole(v * scale)),
+          `at ${width} x ${height}, ratio ${scale}: the window lies at ${box}`);
+      }, { width, height, scale });
+    }
+  });
+});
+
 describe('before start-up', () => {
   it('says that Quindara is loading until the first picture', async () => {
     const page = await browser.newPage();
@@ -208,6 +225,15 @@ describe('full screen', () => {
       await Sleep(100);
       assert.equal(await page.$eval('#quindara', (e) => e.getBoundingClientRect().width), 1219);
       assert.deepEqual(await pictures(), before, 'the pictures are not as they were');
+      // The browser's own full screen (F11), as Firefox tells a page of it, enlarges it too.
+      const scaleWhen = (on) => page.evaluate((full) => {
+        window.fullScreen = full;
+        window.dispatchEvent(new Event('resize'));
+        const e = document.getElementById('quindara');
+        return e.getBoundingClientRect().width / e.offsetWidth;
+      }, on);
+      assert.ok(Math.abs(await scaleWhen(true) - 1920 / 1219) < 0.005, 'F11 does not enlarge it');
+      assert.equal(await scaleWhen(false), 1);
       // It still runs, at its size.
       await page.click('#BtGo');
       await WaitFor(page, (s) => s.running, { timeout: 2000 });

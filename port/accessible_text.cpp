@@ -67,12 +67,24 @@ constexpr std::array<AccessibleText, kControlCount> MakeTexts() {
   set(C::OpV2, {nullptr, nullptr, "Camera della membrana da 3 litri"});
   set(C::OpV3, {nullptr, nullptr, "Camera della membrana da 5 litri"});
   set(C::Lb1, {nullptr, " cm³", "Volume attuale della camera della membrana, in centimetri cubi"});
-  set(C::LabVf, {nullptr, nullptr, "Volume dell'aria dal lato freddo"});
-  set(C::LabE, {nullptr, nullptr, "Energia per giro"});
-  set(C::LabEI, {nullptr, nullptr, "Energia del passo"});
-  set(C::LabS, {nullptr, nullptr, "Corsa della membrana"});
-  set(C::LabF, {nullptr, nullptr, "Forza sulla membrana"});
-  set(C::LabP, {nullptr, nullptr, "Pressione relativa"});
+  // The instruments: each value with its unit in its name (LabE may read "calcolo..."), what it
+  // is in its description; the captions say it as the window shows it.
+  set(C::LabVf, {nullptr, " cm³", "Volume dell'aria dal lato freddo, in centimetri cubi"});
+  set(C::LabE, {nullptr, nullptr,
+                "Energia per giro, in joule: l'area del ciclo; «calcolo...» finché il primo "
+                "giro completo dopo un cambiamento non è finito"});
+  set(C::LabEI, {nullptr, " J", "Energia del passo, in joule"});
+  set(C::LabS, {nullptr, " cm", "Posizione della membrana dalla metà corsa, in centimetri"});
+  set(C::LabF, {nullptr, " N", "Forza sulla membrana, in newton"});
+  set(C::LabP, {nullptr, " N/cm²",
+                "Pressione relativa, sopra quella atmosferica, in newton per centimetro quadrato"});
+  set(C::Label17, {nullptr, nullptr, "Energia per giro, in joule per giro"});
+  set(C::Label19, {nullptr, nullptr, "Energia del passo, in joule"});
+  set(C::Label18, {nullptr, nullptr, "Corsa della membrana, in centimetri"});
+  set(C::Label16, {nullptr, nullptr, "Forza sulla membrana, in newton"});
+  set(C::Label15, {nullptr, nullptr, "Pressione relativa, in newton per centimetro quadrato"});
+  set(C::Label13, {nullptr, nullptr, "Lo zero della scala della coppia"});
+  set(C::Label6, {nullptr, nullptr, "Scala della coppia sulla manovella, in newton metro"});
   return t;
 }
 

@@ -44,14 +44,18 @@ void PlaceTorqueMarker(const SimState& s, Window& w) {
   w.MoveTop(Control::Sp1, static_cast<float>(s.GaugeZeroY + kTorqueMarkerScale * s.Torque));
 }
 
-void PlaceDiagramMarkers(const SimState& s, Window& w) {
+MarkerCorner CurrentPointMarker(const SimState& s) {
   // The markers are controls on Pct: the diagram origin is added here.
-  const double x = DiagramX(s.VolTotal);
+  return {s.DiagOriginX - kMarkerLeft + DiagramX(s.VolTotal), s.DiagOriginY - kMarkerUp + s.PressY};
+}
+
+void PlaceDiagramMarkers(const SimState& s, Window& w) {
+  const MarkerCorner point = CurrentPointMarker(s);
   const double left = s.DiagOriginX - kMarkerLeft;
   const double top = s.DiagOriginY - kMarkerUp;
-  w.Move(Control::Spx, static_cast<float>(left + x), static_cast<float>(top));
-  w.Move(Control::Spy, static_cast<float>(left), static_cast<float>(top + s.PressY));
-  w.Move(Control::Sp0, static_cast<float>(left + x), static_cast<float>(top + s.PressY));
+  w.Move(Control::Spx, static_cast<float>(point.left), static_cast<float>(top));
+  w.Move(Control::Spy, static_cast<float>(left), static_cast<float>(point.top));
+  w.Move(Control::Sp0, static_cast<float>(point.left), static_cast<float>(point.top));
 }
 
 }  // namespace quindara

@@ -21,5 +21,11 @@ void RestartEnergyCount(Simulator& sim);
 void PlaceTorqueMarker(const SimState& s, Window& w);
 // Spx on the volume axis, Spy on the pressure axis and Sp0 on the current point.
 void PlaceDiagramMarkers(const SimState& s, Window& w);
+// The top-left corner of Sp0 on Pct, in twips, where the frame places it.
+struct MarkerCorner {
+  double left;
+  double top;
+};
+MarkerCorner CurrentPointMarker(const SimState& s);
 
 }  // namespace quindara

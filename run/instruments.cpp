@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "run/help_text.h"
+
 namespace quindara {
 namespace {
 
@@ -61,14 +63,8 @@ void ShowInstruments(Simulator& sim, bool shown) {
 void ToggleInstruments(Simulator& sim) { ShowInstruments(sim, !sim.instrumentsShown); }
 
 std::string InstrumentsHelp() {
-  size_t width = 0;
-  for (const InstrumentHelp& h : kHelp) width = std::max(width, std::string(h.caption).size());
   std::string out;
-  for (const InstrumentHelp& h : kHelp) {
-    std::string caption = h.caption;
-    caption.resize(width + 2, ' ');
-    out += "  " + caption + h.meaning + "\n";
-  }
+  for (const InstrumentHelp& h : kHelp) out += HelpEntry(h.caption, h.meaning);
   return out;
 }
 

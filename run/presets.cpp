@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "run/dispatch.h"
+#include "run/help_text.h"
 #include "run/instruments.h"
 #include "sim/settings.h"
 
@@ -388,22 +389,13 @@ std::string PresetQuery(const Simulator& sim) {
 }
 
 std::string PresetHelp(const std::string& namePrefix) {
-  std::vector<std::string> heads;
-  size_t width = 0;
+  std::string out;
   for (const PresetSpec& spec : kPresets) {
     std::string head = namePrefix + spec.name;
     if (*spec.valueLabel != '\0') head += std::string(" ") + spec.valueLabel;
-    width = std::max(width, head.size());
-    heads.push_back(head);
-  }
-  std::string out;
-  for (size_t row = 0; row < kPresetCount; ++row) {
-    const PresetSpec& spec = kPresets[row];
-    std::string head = heads[row];
-    head.resize(width + 2, ' ');
-    out += "  " + head + spec.meaning;
-    if (!IsSwitch(spec)) out += ": " + AllowedValues(spec);
-    out += "\n";
+    std::string text = spec.meaning;
+    if (!IsSwitch(spec)) text += ": " + AllowedValues(spec);
+    out += HelpEntry(head, text);
   }
   return out;
 }

@@ -186,7 +186,12 @@ TEST(Presets, ArgumentsTakeSeparateAndJoinedValuesAndSwitches) {
 }
 
 TEST(Presets, HelpListsEveryParameterWithItsValues) {
-  const std::string help = PresetHelp("--");
+  // Wrapped lines read as one.
+  std::string help;
+  for (char c : PresetHelp("--")) {
+    if (c == '\n') c = ' ';
+    if (c != ' ' || help.empty() || help.back() != ' ') help += c;
+  }
   for (const PresetSpec& spec : PresetTable()) {
     EXPECT_TRUE(Contains(help, std::string("--") + spec.name)) << spec.name;
     if (spec.action == PresetAction::Option) {

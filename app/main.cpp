@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one main window and the toolkit's event loop.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "ui/command_line.h"
+#include "ui/lesson_tools.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -26,32 +29,6 @@ void SetIdentity() {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUINDARA_APP_ID));
 }
 
-// --help and --version, answered without a display: they print and end the program, as does an
-// option the program does not take. The window takes no argument either. Returns false when the
-// program must end with status 1.
-bool AnswerCommandLine(int argc, char** argv) {
-  QCoreApplication core(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Teaching simulator of a small hot-air (Stirling) engine with a rubber membrane.\n"
-      "Opens one window, with Italian texts; reads and writes no file."));
-  // Qt's own help option would also offer --help-all, the toolkit's options, which the program
-  // does not take.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Displays this help."));
-  parser.addOption(help);
-  parser.addVersionOption();
-  parser.process(core);
-  if (parser.isSet(help)) parser.showHelp(0);
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "%s: no argument is taken: %s\n",
-                 qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(parser.positionalArguments().join(QLatin1Char(' '))));
-    return false;
-  }
-  return true;
-}
-
 // The program's icon, in every size the build rendered from its SVG.
 QIcon ProgramIcon() {
   QIcon icon;
@@ -66,10 +43,29 @@ QIcon ProgramIcon() {
 int main(int argc, char** argv) {
   quindara::ConfigurePlatform();
   SetIdentity();
-  if (argc > 1 && !AnswerCommandLine(argc, argv)) return 1;
+  // The command line is read before anything of the toolkit starts: --help, --version and a
+  // usage error need no display.
+  const quindara::CommandLine line =
+      quindara::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case quindara::CommandLine::Action::Help:
+      std::fputs(quindara::HelpText().c_str(), stdout);
+      return 0;
+    case quindara::CommandLine::Action::Version:
+      std::printf("Quindara %s\n", QUINDARA_VERSION);
+      return 0;
+    case quindara::CommandLine::Action::UsageError:
+      for (const std::string& error : line.errors)
+        std::fprintf(stderr, "quindara: %s\n", error.c_str());
+      std::fputs("Prova «quindara --help».\n", stderr);
+      return quindara::kUsageErrorStatus;
+    case quindara::CommandLine::Action::Run:
+      break;
+  }
   QApplication app(argc, argv);
   QApplication::setWindowIcon(ProgramIcon());
   quindara::MainWindow window;
+  window.Tools().ApplyAfterStartUp(line.preset);
   window.show();
   return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
+#include "ui/lesson_tools.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/push_button.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent)
           [this] { StepZoom(-1); });
   connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this,
           [this] { SetZoom(1.0); });
+  tools_ = std::make_unique<LessonTools>(*this);
 
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then

@@ -19,6 +19,7 @@ class QButtonGroup;
 namespace quindara {
 
 class EnginePicture;
+class LessonTools;
 
 class MainWindow : public QWidget, public Window {
   Q_OBJECT
@@ -49,6 +50,8 @@ class MainWindow : public QWidget, public Window {
   bool StartUpDone() const { return sim_.startUpDone; }
   // A close request was accepted: nothing touches the controls or the surfaces any more.
   bool Closed() const { return sim_.closed; }
+  // Instruments, saves, the diagram's menu and readout, presets.
+  LessonTools& Tools() { return *tools_; }
 
   // Zoom, as browsers have it: Ctrl++, Ctrl+- and Ctrl+0, and Ctrl with the mouse wheel, step
   // through these factors; everything grows with them, the layout in twips stays.
@@ -106,6 +109,9 @@ class MainWindow : public QWidget, public Window {
   EnginePicture* engine_ = nullptr;
   QTimer* tim_;
   bool shownOnce_ = false;
+  // Destroyed before the rest of the window, so that its event filters never see a window
+  // half destroyed.
+  std::unique_ptr<LessonTools> tools_;
 };
 
 }  // namespace quindara

@@ -35,9 +35,10 @@ start_display() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# start_app BINARY: starts the program and waits for its main window; sets APP_PID and WID.
+# start_app BINARY [ARGUMENTS...]: starts the program and waits for its main window; sets APP_PID
+# and WID.
 start_app() {
-  "$1" >"$WORK/app.log" 2>&1 &
+  "$@" >"$WORK/app.log" 2>&1 &
   APP_PID=$!
   WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindara' | head -n1)" ||
     fail "the window did not appear"

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's command line, read before any window opens: a preset's options (from the
+// core's table), --help and --version.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/presets.h"
+
+namespace quindara {
+
+// The exit status of a usage error, as command-line programs have it.
+inline constexpr int kUsageErrorStatus = 2;
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, UsageError };
+  Action action = Action::Run;
+  Preset preset;
+  // Italian, one per refused argument; UsageError when any.
+  std::vector<std::string> errors;
+};
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// --help, in Italian: the options with their values, the keys, what each instrument shows.
+std::string HelpText();
+
+}  // namespace quindara

@@ -121,6 +121,15 @@ install(FILES "${PROJECT_SOURCE_DIR}/docs/guida.md" DESTINATION "${doc_dir}")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/guida" DESTINATION "${doc_dir}"
         FILES_MATCHING PATTERN "*.png")
 
+# The browser page, one self-contained file a teacher can copy and open anywhere: the package
+# has it (scripts/package builds it and names it here); a build without it installs none.
+set(QUINDARA_PAGE_FILE "" CACHE FILEPATH "The browser page to install as share/quindara/quindara.html")
+if(QUINDARA_PAGE_FILE)
+  install(FILES "${QUINDARA_PAGE_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/${QUINDARA_PACKAGE}")
+  install(FILES "${pkg_src}/quindara.lintian-overrides" RENAME "${QUINDARA_PACKAGE}"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
+endif()
+
 # The Debian package (scripts/package runs cpack).
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "${QUINDARA_PACKAGE}")

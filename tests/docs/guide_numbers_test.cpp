@@ -114,6 +114,9 @@ TEST(Guide, EnergyOfOneRevolutionIsTheProgramsForEverySettingItQuotes) {
       {{"OpV(3)"}, 46, "| 5 litri | da 11 a 16 dm³ | circa 46 J |"},
       {{"OpV(3)", "OpT(3)"}, 121, "le caselle sono circa **dodici: circa 121 J** per giro"},
       {{"OpV(3)", "OpT(3)"}, 121, "(«5 litri» e «200°») si arriva a circa 121 J"},
+      {{"OpV(3)", "OpT(2)"}, 86, "| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |"},
+      {{"OpV(3)", "OpT(0)"}, 0, "| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |"},
+      {{"OpT(2)"}, 20, "| membrana da 1 litro | 0 J | 10 J | 20 J | 28 J |"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quote);

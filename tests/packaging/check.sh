@@ -24,9 +24,11 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The files an install must give, relative to its prefix, sorted.
+# The files an install must give, relative to its prefix, sorted; with "page", the browser page
+# too, as the package has it.
 expected_files() {
   {
+    [ "${1:-}" != page ] || printf '%s\n' share/quindara/quindara.html share/lintian/overrides/quindara
     echo bin/quindara
     echo "share/applications/$APP_ID.desktop"
     echo share/doc/quindara/changelog.gz
@@ -222,7 +224,13 @@ check_installed_program_starts() {
 check_deb_contents() {
   dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort \
     >"$WORK/deb.txt"
-  diff -u <(expected_files) "$WORK/deb.txt" >&2 || fail "the package holds other files"
+  diff -u <(expected_files page) "$WORK/deb.txt" >&2 || fail "the package holds other files"
+  # The page beside the package is the one in it.
+  dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/quindara/quindara.html >"$WORK/page.html" ||
+    fail "the package's page cannot be read"
+  cmp -s "$WORK/page.html" "$(dirname "$DEB")/quindara.html" ||
+    fail "build-package/quindara.html is not the package's page"
+  grep -q '<html' "$WORK/page.html" || fail "the package's page is no HTML page"
   [ "$(dpkg-deb -f "$DEB" Package)" = quindara ] || fail "package name"
   local depends
   depends="$(dpkg-deb -f "$DEB" Depends)"

@@ -23,6 +23,9 @@ var QuindaraCaptions = (function () {
 
   function Condense(span) {
     if (span.offsetWidth === 0) return;
+    // Measured as the box of its own it becomes when condensed, which is taller than the
+    // plain text: measured as that, it would need another look to come out right.
+    span.classList.add('condensed');
     const [across, down] = Shrink(span).map((k) => Math.min(1, k));
     const condensed = across < 1 || down < 1;
     span.classList.toggle('condensed', condensed);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page side of the browser window: the controls as HTML elements, the canvases the core
+// The page side of the browser window: the controls as HTML elements, the surfaces the core
 // draws on, and the queue of events that the module's event pump takes them from. Nothing here
 // calls into the module: every event is queued, and the pump, sleeping until one arrives, is
 // woken to take it (a call into a module that sleeps would hang it for good).
@@ -14,11 +14,21 @@ var QuindaraPage = (function () {
   const kWindowText = '#000000';
   const kButtonFace = '#efefef';
   const kTickMs = 10;
+  // What only screen readers read of a control drawn into the canvas is written at most this
+  // often while animating: a change of the page's text wakes the browser's layout.
+  const kHeldTextMs = 250;
 
   const controls = [];
   const surfaces = [];
   const queue = [];
   let windowElement = null;
+  // The window's canvas (compositor.js) and the controls drawn into it (painted_controls.js);
+  // their new texts not yet written into the page, and when they last were.
+  let compositor = null;
+  let painted = new Set();
+  const heldTexts = new Map();
+  let heldTextsWrittenMs = 0;
+
   let waiter = null;
   // The timer: its pending timeout, and when its next tick falls due.
   let timer = null;
@@ -67,40 +77,46 @@ var QuindaraPage = (function () {
     return { canvas: canvas, ctx: ctx };
   }
 
-  // A surface keeps its picture in a buffer of the canvas's device pixels, as the desktop
-  // window keeps it in an image: the primitives set pixels there, and what changed is put on
-  // the canvas once, when the frame is complete and the event pump is about to wait.
-  function AddSurface(index, width, height, background, parent, label) {
-    const s = SharpCanvas(width, height, true);
-    s.canvas.className = 'surface';
-    s.canvas.setAttribute('role', 'img');
-    s.canvas.setAttribute('aria-label', label);
-    parent.appendChild(s.canvas);
-    const image = s.ctx.createImageData(s.canvas.width, s.canvas.height);
+  // A surface keeps its picture in a buffer of device pixels, as the desktop window keeps it in
+  // an image: the primitives set pixels there, and what changed is shown once, when the frame
+  // is complete and the event pump is about to wait. The engine's and the diagram's surfaces
+  // are composed into the window's canvas at their place (in window pixels); the hidden gauge
+  // has a canvas of its own. element: what screen readers meet of the picture.
+  function AddSurface(index, width, height, background, element, place) {
+    let canvas = null, ctx = null, ratio = QuindaraFit.ratio();
+    if (place) {
+      ratio = compositor.scale();
+    } else {
+      const s = SharpCanvas(width, height, true);
+      canvas = s.canvas;
+      ctx = s.ctx;
+      element.appendChild(canvas);
+      element = canvas;
+    }
+    element.classList.add('surface');
+    element.setAttribute('role', 'img');
+    const image = new ImageData(Math.round(width * ratio), Math.round(height * ratio));
     const surface = {
-      canvas: s.canvas, ctx: s.ctx, width: width, height: height,
-      ratio: s.canvas.width / width, image: image, pixels: new Uint32Array(image.data.buffer),
+      canvas: canvas, ctx: ctx, element: element, place: place, width: width, height: height,
+      ratio: image.width / width, image: image, pixels: new Uint32Array(image.data.buffer),
       backgroundCss: background, background: Pixel(parseInt(background.slice(1), 16)), colour: 0,
       // The pixels drawn on since the last clear, as a box; the boxes drawn since the picture
       // was last saved or restored; the copies kept, and the one the picture last matched; the
-      // boxes not yet put on the canvas. Boxes are [left, top, right, bottom) in logical pixels.
+      // boxes not yet shown. Boxes are [left, top, right, bottom) in logical pixels.
       drawn: null, cleared: false, drawnOver: [], snapshots: new Map(), current: null, dirty: []
     };
     surfaces[index] = surface;
+    if (place) compositor.setSurface(index, surface, place.left, place.top);
     Clear(index);
     Flush(surface);
     return surface;
   }
 
-  // The engine is drawn left of the diagram box, which lies above the rest of the window's
-  // canvas: the canvas ends where the box begins, and the browser has that much less to paint.
-  // (Right of it, above and below the box, the window shows its plain background.)
-  function FitWindowCanvas(width) {
+  // The engine is drawn left of the diagram box: its surface ends where the box begins. (Right
+  // of it, above and below the box, the window shows its plain background.)
+  function FitWindowSurface(width) {
     const old = surfaces[0];
-    old.canvas.remove();
-    AddSurface(0, width, old.height, old.backgroundCss, windowElement, '');
-    const canvas = surfaces[0].canvas;
-    windowElement.insertBefore(canvas, windowElement.firstChild);
+    AddSurface(0, width, old.height, old.backgroundCss, old.element, { left: 0, top: 0 });
   }
 
   // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them,
@@ -280,9 +296,21 @@ var QuindaraPage = (function () {
         Place(client, 0, 0, spec.width - 2, spec.height - 2);
         el.appendChild(client);
         const index = spec.name === 'Pct' ? 1 : 2;
-        if (index === 1 && spec.container < 0) FitWindowCanvas(spec.left);
-        AddSurface(index, spec.width - 2, spec.height - 2,
-          ColourOf(spec.backgroundRole, spec.background, kWindow), client, spec.name);
+        const background = ColourOf(spec.backgroundRole, spec.background, kWindow);
+        if (index === 1 && spec.container < 0) {
+          // The diagram lies in the window's canvas; its element here is only for screen
+          // readers, and the box shows the canvas through.
+          FitWindowSurface(spec.left);
+          el.classList.add('composed');
+          const picture = document.createElement('div');
+          Place(picture, 0, 0, spec.width - 2, spec.height - 2);
+          client.appendChild(picture);
+          AddSurface(index, spec.width - 2, spec.height - 2, background, picture,
+            { left: spec.left + 1, top: spec.top + 1 });
+        } else {
+          AddSurface(index, spec.width - 2, spec.height - 2, background, client, null);
+        }
+        surfaces[index].element.setAttribute('aria-label', spec.name);
         break;
       }
       case Kind.Label:
@@ -331,10 +359,14 @@ var QuindaraPage = (function () {
     if (!spec.visible) el.style.display = 'none';
     if (spec.tabIndex >= 0) el.tabIndex = spec.tabIndex + 1;
     parent.appendChild(el);
+    // What the canvas needs to draw the control: its caption, colours and whether it is shown.
     controls[spec.index] = {
       el: el, client: client, text: text, kind: spec.kind, container: spec.container,
       left: spec.left, top: spec.top, x: spec.left, y: spec.top, width: spec.width,
-      height: spec.height
+      height: spec.height, caption: spec.text, colour: foreground, visible: spec.visible,
+      background: spec.kind === Kind.CircleShape || spec.kind === Kind.RectangleShape
+        ? ColourOf(spec.backgroundRole, spec.background, '#ff0000')
+        : ColourOf(spec.backgroundRole, spec.background, kButtonFace)
     };
   }
 
@@ -352,7 +384,8 @@ var QuindaraPage = (function () {
   // The controls were added in stacking order, which their z-index keeps; screen readers read
   // them in the order of the page, which becomes that of reading: from the top, then the left.
   function PutInReadingOrder(container) {
-    const children = Array.from(container.children).filter((el) => el.tagName !== 'CANVAS');
+    const children = Array.from(container.children)
+      .filter((el) => !el.classList.contains('surface'));
     const at = (el) => [parseFloat(el.style.top) || 0, parseFloat(el.style.left) || 0];
     children.sort((a, b) => at(a)[0] - at(b)[0] || at(a)[1] - at(b)[1]);
     for (const el of children) container.appendChild(el);
@@ -374,7 +407,7 @@ var QuindaraPage = (function () {
   function DescribeControl(index, name, unit, description) {
     const c = controls[index];
     const surface = c.kind === Kind.PictureBox ? surfaces[c.el.id === 'Pct' ? 1 : 2] : null;
-    const el = surface ? surface.canvas : c.el;
+    const el = surface ? surface.element : c.el;
     if (name) el.setAttribute('aria-label', name);
     if (unit && c.text) {
       const unseen = document.createElement('span');
@@ -386,8 +419,8 @@ var QuindaraPage = (function () {
   }
 
   function DescribePictures(engineName, engineDescription, windowDescription) {
-    surfaces[0].canvas.setAttribute('aria-label', engineName);
-    Describe(surfaces[0].canvas, 'engine', engineDescription);
+    surfaces[0].element.setAttribute('aria-label', engineName);
+    Describe(surfaces[0].element, 'engine', engineDescription);
     Describe(windowElement, 'Frm', windowDescription);
   }
 
@@ -401,6 +434,7 @@ var QuindaraPage = (function () {
     MarkOptionGroups();
     QuindaraFit.fit();
     QuindaraCaptions.watch(windowElement);
+    PaintControls();
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
     const activate = () => {
@@ -410,6 +444,80 @@ var QuindaraPage = (function () {
     };
     document.addEventListener('visibilitychange', activate);
     activate();
+  }
+
+  // A window's place, size and client area, in window pixels: its place within its
+  // container's client area plus the containers' (a picture box's lies inside its border).
+  function Box(index) {
+    const c = controls[index];
+    let left = c.x, top = c.y;
+    for (let i = c.container; i >= 0; i = controls[i].container) {
+      const inset = controls[i].kind === Kind.PictureBox ? 1 : 0;
+      left += controls[i].x + inset;
+      top += controls[i].y + inset;
+    }
+    return [left, top, left + c.width, top + c.height];
+  }
+
+  function ClientBox(index) {
+    const b = Box(index);
+    return controls[index].kind === Kind.PictureBox ? [b[0] + 1, b[1] + 1, b[2] - 1, b[3] - 1] : b;
+  }
+
+  function Seen(index) {
+    for (let i = index; i >= 0; i = controls[i].container) if (!controls[i].visible) return false;
+    return true;
+  }
+
+  // The controls that change while animating, and what lies under them, go into the canvas.
+  // In forced colours the browser draws them all, in the theme's colours, and the canvas's
+  // background is the theme's too.
+  function PaintControls() {
+    const forced = matchMedia('(forced-colors: active)');
+    const choose = () => {
+      for (const i of painted) ShowByBrowser(i);
+      const view = { controls: controls, box: Box, clientBox: ClientBox, seen: Seen };
+      const order = forced.matches ? [] : QuindaraPaintedControls.Choose(view);
+      painted = new Set(order);
+      compositor.setBackground(getComputedStyle(windowElement).backgroundColor);
+      compositor.setItems(order.map((i) => QuindaraPaintedControls.Item(view, i)));
+    };
+    forced.addEventListener('change', choose);
+    choose();
+  }
+
+  // A control the canvas drew, handed back to the browser as it is now.
+  function ShowByBrowser(index) {
+    const c = controls[index];
+    QuindaraPaintedControls.Release(c);
+    heldTexts.delete(index);
+    if (c.text) c.text.textContent = c.caption;
+    c.el.style.transform = c.x !== c.left || c.y !== c.top
+      ? `translate(${c.x - c.left}px, ${c.y - c.top}px)` : '';
+  }
+
+  // A painted control's picture is to be composed again where it lies.
+  function Repaint(index) {
+    if (painted.has(index)) compositor.invalidate(Box(index));
+  }
+
+  // The texts of painted controls reach the page when the frame loop ends, and while it runs
+  // at most every kHeldTextMs.
+  function WriteHeldTexts(now) {
+    if (heldTexts.size === 0 || (!now && performance.now() - heldTextsWrittenMs < kHeldTextMs))
+      return;
+    for (const [index, text] of heldTexts) controls[index].text.textContent = text;
+    heldTexts.clear();
+    heldTextsWrittenMs = performance.now();
+  }
+
+  // The pictures at a new pixel ratio (QuindaraFit.ratio()).
+  function Resized() {
+    const ratio = QuindaraFit.ratio();
+    compositor.resize(ratio);
+    for (const s of surfaces) if (s) Rescale(s, ratio);
+    RedrawPictures();
+    FlushAll();
   }
 
   // Drawing. The desktop window draws with an aliased one-pixel pen: along a line it lights, in
@@ -424,30 +532,7 @@ var QuindaraPage = (function () {
 
   function Pen(s, rgb) { s.colour = Pixel(rgb); }
 
-  function Union(a, b) {
-    return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
-  }
-
-  function Area(b) { return (b[2] - b[0]) * (b[3] - b[1]); }
-
-  // Joins boxes whose union covers little more than the two did.
-  function MergeBoxes(boxes) {
-    const kept = [];
-    for (let box of boxes) {
-      for (let i = 0; i < kept.length;) {
-        const u = Union(kept[i], box);
-        if (Area(u) <= Area(kept[i]) + Area(box) + 64) {
-          box = u;
-          kept.splice(i, 1);
-          i = 0;
-        } else {
-          ++i;
-        }
-      }
-      kept.push(box);
-    }
-    return kept;
-  }
+  const { MergeBoxes, Union } = QuindaraCompositor;
 
   // The box within the surface, or null when nothing of it is.
   function Clip(s, left, top, right, bottom) {
@@ -469,11 +554,21 @@ var QuindaraPage = (function () {
   function Fill(s, left, top, right, bottom, pixel) {
     const box = Clip(s, left, top, right, bottom);
     if (box === null) return;
+    Track(s, box);
+    SetPixels(s, box, pixel);
+  }
+
+  // Marks a box as drawn on: to be shown, and restored or erased later. A line or an arc is one
+  // box, not one a run of its pixels: fewer boxes cost less to join than the pixels they add.
+  function Track(s, box) {
     s.drawn = s.drawn ? Union(s.drawn, box) : box;
     if (s.current !== null) s.drawnOver.push(box);
     s.dirty.push(box);
+  }
+
+  function SetPixels(s, box, pixel) {
     const [x0, y0, x1, y1] = Device(s, box);
-    const w = s.canvas.width;
+    const w = s.image.width;
     for (let y = y0; y < y1; ++y) s.pixels.fill(pixel, y * w + x0, y * w + x1);
   }
 
@@ -500,7 +595,7 @@ var QuindaraPage = (function () {
     const copy = s.snapshots.get(key);
     if (!copy) return false;
     const boxes = s.current === key ? MergeBoxes(s.drawnOver) : [[0, 0, s.width, s.height]];
-    const w = s.canvas.width;
+    const w = s.image.width;
     for (const box of boxes) {
       const [x0, y0, x1, y1] = Device(s, box);
       for (let y = y0; y < y1; ++y) s.pixels.set(copy.subarray(y * w + x0, y * w + x1), y * w + x0);
@@ -512,10 +607,15 @@ var QuindaraPage = (function () {
     return true;
   }
 
-  // Puts what changed on the canvas.
+  // Puts what changed on the surface's canvas, or marks it for the window's.
   function Flush(s) {
     if (s.dirty.length === 0) return;
     for (const box of MergeBoxes(s.dirty)) {
+      if (s.place) {
+        const { left, top } = s.place;
+        compositor.invalidate([left + box[0], top + box[1], left + box[2], top + box[3]]);
+        continue;
+      }
       const [x0, y0, x1, y1] = Device(s, box);
       s.ctx.putImageData(s.image, 0, 0, x0, y0, x1 - x0, y1 - y0);
     }
@@ -524,10 +624,9 @@ var QuindaraPage = (function () {
 
   // The browser's zoom and the window's scale change the pixel ratio. The pictures are made of
   // whole logical pixels, so each is copied exactly to a buffer at the new ratio and stays sharp.
-  function Rescale(s) {
-    const ratio = QuindaraFit.ratio();
+  function Rescale(s, ratio) {
     const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
-    const oldW = s.canvas.width, oldH = s.canvas.height;
+    const oldW = s.image.width, oldH = s.image.height;
     if (w === oldW && h === oldH) return;
     // For each new column and row, the old one of the same logical pixel.
     const map = (count, newRatio, oldRatio, oldCount) => Array.from({ length: count }, (_, i) =>
@@ -544,21 +643,25 @@ var QuindaraPage = (function () {
     };
     const pixels = resample(s.pixels);
     for (const [key, copy] of s.snapshots) s.snapshots.set(key, resample(copy));
-    s.canvas.width = w;
-    s.canvas.height = h;
+    if (s.canvas) {
+      s.canvas.width = w;
+      s.canvas.height = h;
+    }
     s.ratio = w / s.width;
-    s.image = s.ctx.createImageData(w, h);
+    s.image = new ImageData(w, h);
     s.pixels = new Uint32Array(s.image.data.buffer);
     s.pixels.set(pixels);
     s.dirty = [[0, 0, s.width, s.height]];
-    Flush(s);
   }
 
+  // Shows what changed: once a frame, as the event pump is about to wait.
   function FlushAll() {
     for (const s of surfaces) if (s) Flush(s);
+    compositor.flush();
   }
 
-  // Sets the pixels of the segment, as runs along its major axis.
+  // Sets the pixels of the segment, as runs along its major axis; returns the box they lie in
+  // (null for none), not yet tracked.
   function Segment(s, x1, y1, x2, y2) {
     const dx = x2 - x1, dy = y2 - y1;
     const steep = Math.abs(dy) > Math.abs(dx);
@@ -573,7 +676,7 @@ var QuindaraPage = (function () {
     // far longer than the surface (the diagram's ticks grow with the atmospheric line).
     const extent = steep ? s.height : s.width;
     const first = Math.max(Math.floor(u1), -1), last = Math.min(Math.floor(u2), extent);
-    let runStart = first, runV = null;
+    let runStart = first, runV = null, bounds = null;
     for (let u = first; u <= last + 1; ++u) {
       let v = null;
       if (u <= last) {
@@ -582,19 +685,24 @@ var QuindaraPage = (function () {
       }
       if (v !== runV) {
         if (runV !== null) {
-          if (steep) Fill(s, runV, runStart, runV + 1, u, s.colour);
-          else Fill(s, runStart, runV, u, runV + 1, s.colour);
+          const run = steep ? Clip(s, runV, runStart, runV + 1, u) : Clip(s, runStart, runV, u, runV + 1);
+          if (run !== null) {
+            SetPixels(s, run, s.colour);
+            bounds = bounds ? Union(bounds, run) : run;
+          }
         }
         runStart = u;
         runV = v;
       }
     }
+    return bounds;
   }
 
   function Line(index, x1, y1, x2, y2, rgb) {
     const s = surfaces[index];
     Pen(s, rgb);
-    Segment(s, x1, y1, x2, y2);
+    const box = Segment(s, x1, y1, x2, y2);
+    if (box !== null) Track(s, box);
   }
 
   function Rect(index, x1, y1, x2, y2, rgb, filled) {
@@ -622,13 +730,16 @@ var QuindaraPage = (function () {
     if (span < 0) span += 2 * Math.PI;
     const steps = Math.max(8, Math.ceil(span * radius / 2));
     let px = cx + radius * Math.cos(start), py = cy - radius * Math.sin(start);
+    let bounds = null;
     for (let i = 1; i <= steps; ++i) {
       const a = start + span * i / steps;
       const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
-      Segment(s, px, py, x, y);
+      const box = Segment(s, px, py, x, y);
+      if (box !== null) bounds = bounds ? Union(bounds, box) : box;
       px = x;
       py = y;
     }
+    if (bounds !== null) Track(s, bounds);
   }
 
   function Circle(index, cx, cy, radius, rgb) { Arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb); }
@@ -674,6 +785,7 @@ var QuindaraPage = (function () {
   // second for nothing.
   function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
     FlushAll();
+    WriteHeldTexts(loopDepth === 0);
     if (state.frameMs[framesDrawn] === null) state.frameMs[framesDrawn] = performance.now();
     state.framesDrawn = framesDrawn;
     state.running = running;
@@ -695,17 +807,17 @@ var QuindaraPage = (function () {
     }
   }
 
-  // Where a control lies now, in window pixels: its place within its container's client area
-  // plus the containers' (a picture box's client area lies inside its border).
+  // Where a control lies now, in window pixels.
   function PlaceOf(name) {
-    const c = controls[Number(document.getElementById(name).dataset.index)];
-    let left = c.x, top = c.y;
-    for (let i = c.container; i >= 0; i = controls[i].container) {
-      const inset = controls[i].kind === Kind.PictureBox ? 1 : 0;
-      left += controls[i].x + inset;
-      top += controls[i].y + inset;
-    }
-    return { left: left, top: top, width: c.width, height: c.height };
+    const b = Box(Number(document.getElementById(name).dataset.index));
+    return { left: b[0], top: b[1], width: b[2] - b[0], height: b[3] - b[1] };
+  }
+
+  // A cheap fingerprint of a surface's pixels, for the tests: whether its picture changed.
+  function Digest(pixels) {
+    let h = 2166136261;
+    for (let i = 0; i < pixels.length; ++i) h = Math.imul(h ^ pixels[i], 16777619);
+    return (h >>> 0).toString(16);
   }
 
   // After the exit button: the window is gone, and the page says so and offers a new start.
@@ -730,12 +842,13 @@ var QuindaraPage = (function () {
   return {
     init: function () {
       windowElement = document.getElementById('Frm');
-      QuindaraFit.start(() => {
-        for (const s of surfaces) if (s) Rescale(s);
-        RedrawPictures();
-      });
-      AddSurface(0, windowElement.offsetWidth || 1219, windowElement.offsetHeight || 532,
-        kButtonFace, windowElement, '');
+      const width = windowElement.offsetWidth || 1219, height = windowElement.offsetHeight || 532;
+      const canvas = document.createElement('canvas');
+      windowElement.appendChild(canvas);
+      compositor = QuindaraCompositor.Create(canvas, width, height, kButtonFace,
+        QuindaraFit.ratio());
+      AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
+      QuindaraFit.start(Resized);
       document.getElementById('restart').addEventListener('click', () => location.reload());
     },
     createControl: function (spec) {
@@ -747,32 +860,49 @@ var QuindaraPage = (function () {
     controlsBuilt: ControlsBuilt,
     setCaption: function (index, text) {
       const c = controls[index];
-      if (c.kind === Kind.TextBox) c.el.value = text;
-      else if (c.text) c.text.textContent = text;
+      c.caption = text;
+      if (c.kind === Kind.TextBox) {
+        c.el.value = text;
+      } else if (painted.has(index)) {
+        Repaint(index);
+        heldTexts.set(index, text);
+      } else if (c.text) {
+        c.text.textContent = text;
+      }
     },
     setTextColour: function (index, rgb) {
-      const el = controls[index].el;
-      el.style.color = Hex(rgb);
-      el.classList.add('coloured');
+      const c = controls[index];
+      c.colour = Hex(rgb);
+      c.el.style.color = c.colour;
+      c.el.classList.add('coloured');
+      Repaint(index);
     },
     setVisible: function (index, visible) {
-      controls[index].el.style.display = visible ? '' : 'none';
+      const c = controls[index];
+      c.visible = visible;
+      c.el.style.display = visible ? '' : 'none';
+      Repaint(index);
     },
-    // The markers move every frame: a transform moves them without a new layout.
+    // A control drawn into the canvas moves there alone; any other moves by a transform,
+    // without a new layout.
     setPosition: function (index, left, top) {
       const c = controls[index];
-      c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
+      Repaint(index);
       c.x = left;
       c.y = top;
+      if (painted.has(index)) Repaint(index);
+      else c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
     },
     setGeometry: function (index, left, top, width, height) {
       const c = controls[index];
+      Repaint(index);
       c.el.style.transform = '';
       c.left = c.x = left;
       c.top = c.y = top;
       c.width = width;
       c.height = height;
       Place(c.el, left, top, width, height);
+      Repaint(index);
     },
     showSelected: function (index) {
       const el = controls[index].el;
@@ -795,6 +925,27 @@ var QuindaraPage = (function () {
     state: state,
     stopAtFrame: function (frames) { stopAtFrames = frames; },
     markFrame: function (frames) { state.frameMs[frames] = null; },
-    placeOf: PlaceOf
+    placeOf: PlaceOf,
+    // The surfaces' own pixel buffers (an OffscreenCanvas's page element cannot be read back):
+    // their size in device pixels and a fingerprint of their pixels; the window canvas's size.
+    pictures: function () {
+      const of = (s) => ({ width: s.image.width, height: s.image.height, digest: Digest(s.pixels) });
+      return {
+        Frm: of(surfaces[0]), Pct: of(surfaces[1]), PcC: of(surfaces[2]), window: compositor.size()
+      };
+    },
+    // A surface's pixels as a PNG data URL.
+    surfaceUrl: function (name) {
+      const s = surfaces[['Frm', 'Pct', 'PcC'].indexOf(name)];
+      const canvas = document.createElement('canvas');
+      canvas.width = s.image.width;
+      canvas.height = s.image.height;
+      canvas.getContext('2d').putImageData(s.image, 0, 0);
+      return canvas.toDataURL();
+    },
+    // The window's composed picture, as shown under its controls: an ImageData of device
+    // pixels, or a PNG (a promise of a Blob).
+    windowImage: function () { return compositor.imageData(); },
+    windowPng: function () { return compositor.png(); }
   };
 })();

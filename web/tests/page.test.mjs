@@ -199,8 +199,8 @@ describe('running', () => {
       await WithPage(async (page) => {
         const reference = ReadReferenceState();
         const start = (await State(page)).framesDrawn;
-        const frmCanvas = () => page.$eval('#Frm > canvas', (c) => c.toDataURL());
-        const pctCanvas = () => page.$eval('#Pct canvas', (c) => c.toDataURL());
+        const frmCanvas = () => page.evaluate(() => QuindaraPage.pictures().Frm.digest);
+        const pctCanvas = () => page.evaluate(() => QuindaraPage.pictures().Pct.digest);
         const before = [await frmCanvas(), await pctCanvas()];
         await page.evaluate((first, last) => {
           QuindaraPage.markFrame(first);
@@ -335,6 +335,122 @@ describe('running', () => {
   });
 });
 
+describe('the window canvas', () => {
+  // The page's picture of each control drawn into the canvas, and the picture with a copy of
+  // the control drawn by the browser on top: the same pixels, within the picture box's client
+  // area (the browser lets a label's background cover the box's border).
+  async function ExpectCaptionsAsThePageDraws(page, scale) {
+    const names = await page.evaluate(() => Array.from(document.querySelectorAll('.painted-text'))
+      .filter((el) => el.checkVisibility()).map((el) => el.id));
+    assert.ok(names.includes('Lb1') && names.includes('Label4(0)'), names.join(', '));
+    const client = await page.evaluate(() => QuindaraPage.placeOf('Pct'));
+    const drawn = ReadPng(await WindowPicture(page));
+    for (const name of names) {
+      const box = await page.evaluate((n) => {
+        const el = document.getElementById(n);
+        const copy = el.cloneNode(true);
+        copy.id = 'copy';
+        copy.classList.remove('painted-face', 'painted-text');
+        copy.style.zIndex = '5000';
+        el.parentNode.appendChild(copy);
+        return QuindaraPage.placeOf(n);
+      }, name);
+      const byBrowser = ReadPng(await WindowPicture(page));
+      await page.evaluate(() => document.getElementById('copy').remove());
+      const left = Math.max(box.left, client.left + 1);
+      const right = Math.min(box.left + box.width, client.left + client.width - 1);
+      const rect = { x: left * scale, y: box.top * scale, width: (right - left) * scale,
+        height: box.height * scale };
+      assert.equal(DifferingShare(drawn, byBrowser, rect, 0), 0,
+        `${name}: the canvas draws it otherwise than the browser`);
+    }
+  }
+
+  it('draws its captions on the very pixels the browser would', async () => {
+    for (const scale of [1, 2]) {
+      // A viewport that centres the window between two pixels: it is placed on whole ones.
+      await WithPage(async (page) => {
+        const place = await page.$eval('#Frm', (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, top: r.top };
+        });
+        assert.ok(Number.isInteger(place.left * scale) && Number.isInteger(place.top * scale),
+          `the window lies at ${place.left}, ${place.top}`);
+        await ExpectCaptionsAsThePageDraws(page, scale);
+        await ClickControl(page, 'OpV(2)');
+        await WaitFor(page, (s) => s.loopDepth === 0, { timeout: 1000 });
+        await page.mouse.move(5, 600);
+        await ExpectCaptionsAsThePageDraws(page, scale);
+      }, { width: 1300, height: 621, scale });
+    }
+  });
+
+  it('keeps the page still while animating: only what screen readers read changes, seldom',
+    async () => {
+      await WithPage(async (page) => {
+        const session = await page.createCDPSession();
+        await session.send('Performance.enable');
+        const metrics = async () => Object.fromEntries(
+          (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+        await ClickControl(page, 'BtGo');
+        await page.mouse.move(5, 600);
+        await Sleep(300);
+        // Every change of the page's elements during 300 frames, by the frame it came in.
+        await page.evaluate(() => {
+          window.changes = [];
+          new MutationObserver((list) => {
+            for (const m of list) {
+              let el = m.target;
+              while (el && !el.id) el = el.parentNode;
+              window.changes.push({ frame: QuindaraPage.state.framesDrawn, id: el ? el.id : '' });
+            }
+          }).observe(document.getElementById('quindara'),
+            { subtree: true, attributes: true, childList: true, characterData: true });
+        });
+        const before = { ...(await metrics()), frames: (await State(page)).framesDrawn };
+        await WaitFor(page, (s, last) => s.framesDrawn >= last, { arg: before.frames + 300 });
+        const after = { ...(await metrics()), frames: (await State(page)).framesDrawn };
+        const changes = await page.evaluate(() => window.changes);
+        const frames = after.frames - before.frames;
+        const changed = new Set(changes.map((c) => c.id));
+        // The chamber's volume for screen readers, the phase caption and its explanation.
+        for (const id of changed) assert.ok(['Lb1', 'LabM(0)', 'LabM(2)'].includes(id), id);
+        const framesWithChanges = new Set(changes.map((c) => c.frame)).size;
+        const text = `${frames} frames: ${framesWithChanges} with a change of the page, ` +
+          `${after.LayoutCount - before.LayoutCount} layouts, ` +
+          `${after.RecalcStyleCount - before.RecalcStyleCount} style recalculations`;
+        console.log(text);
+        assert.ok(framesWithChanges <= frames / 10, text);
+        assert.ok(after.LayoutCount - before.LayoutCount <= frames / 10, text);
+        assert.ok(after.RecalcStyleCount - before.RecalcStyleCount <= frames / 10, text);
+      });
+    });
+
+  it('follows a change of the pixel ratio with its own pixels', async () => {
+    await WithPage(async (page) => {
+      const size = () => page.evaluate(() => {
+        const image = QuindaraPage.windowImage();
+        return [image.width, image.height];
+      });
+      assert.deepEqual(await size(), [1219, 532]);
+      assert.deepEqual(await page.evaluate(() => QuindaraPage.pictures().window),
+        { width: 1219, height: 532 });
+      // A zoom: the ratio and the viewport's size change.
+      await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 1.5 });
+      await page.waitForFunction(() => QuindaraPage.pictures().window.width === 1829);
+      assert.deepEqual(await size(), [1829, 798]);
+      // What the canvas holds is what the page shows under its controls.
+      const image = await page.evaluate(() => {
+        const i = QuindaraPage.windowImage();
+        const at = (x, y) => Array.from(i.data.slice((y * i.width + x) * 4, (y * i.width + x) * 4 + 3));
+        return { engine: at(150, 450), diagram: at(1500, 600) };
+      });
+      assert.deepEqual(image.diagram, [255, 255, 255], 'the diagram box is not white');
+      assert.notDeepEqual(image.engine, [255, 255, 255]);
+    });
+  });
+});
+
 describe('the keyboard', () => {
   it('starts on Go, follows the tab order, presses buttons and moves within a group',
     async () => {
@@ -437,14 +553,14 @@ describe('other screens', () => {
       return shot;
     })();
     await WithPage(async (page) => {
-      assert.equal(await page.$eval('#Pct canvas', (c) => c.width), 2 * 647);
+      assert.equal(await page.evaluate(() => QuindaraPage.pictures().Pct.width), 2 * 647);
       assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
         'the engine at twice the pixels is not the same picture');
     }, { scale: 2 });
     // Loaded at one, then zoomed to two: a zoom changes the ratio and the viewport's size.
     await WithPage(async (page) => {
       await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 2 });
-      await page.waitForFunction(() => document.querySelector('#Pct canvas').width === 2 * 647);
+      await page.waitForFunction(() => QuindaraPage.pictures().Pct.width === 2 * 647);
       assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
         'the engine after the zoom is not the same picture');
     });

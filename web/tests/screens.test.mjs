@@ -157,10 +157,12 @@ describe('full screen', () => {
   // How much of the engine's area on the screen differs from the canvas's own pixels, at the
   // best of the offsets of up to a pixel that rounding the place may give.
   async function OffCanvas(page) {
+    // The engine's own pixels, from its buffer: the window's canvas cannot be read back.
     const at = await page.$eval('#Frm > canvas', (c) => {
       const r = c.getBoundingClientRect();
-      return { left: r.left, top: r.top, ratio: c.width / parseFloat(c.style.width),
-        data: c.toDataURL() };
+      const engine = QuindaraPage.pictures().Frm;
+      return { left: r.left, top: r.top, ratio: engine.width / 560,
+        data: QuindaraPage.surfaceUrl('Frm') };
     });
     const canvas = ReadPng(Buffer.from(at.data.split(',')[1], 'base64'));
     const box = ['x', 'y', 'width', 'height'].map((k) => Math.round(kEngine[k] * at.ratio));
@@ -192,7 +194,9 @@ describe('full screen', () => {
   it('fills a projector from the title bar\'s control, drawn larger and sharp; Esc gives the ' +
     'window back', async () => {
     await WithPage(async (page) => {
-      const pictures = () => page.$$eval('canvas', (cs) => cs.map((c) => c.toDataURL()));
+      // The surfaces' buffers, and the pictures' canvases (the window's cannot be read back).
+      const pictures = () => page.$$eval('canvas', (cs) => [JSON.stringify(QuindaraPage.pictures()),
+        ...cs.filter((c) => c.parentElement.id !== 'Frm').map((c) => c.toDataURL())]);
       const before = await pictures();
       // The control is reached with the keyboard.
       let name = null;

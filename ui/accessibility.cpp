@@ -240,8 +240,9 @@ bool Covered(MainWindow& window, Control control) {
   for (const ControlSpec& above : ControlTable()) {
     if (above.control == control) break;
     if (above.container != container) continue;
+    // A marker, painted over the diagram, hides no control from a reader.
     const QWidget* w = window.Widget(above.control);
-    if (!w->isHidden() && w->geometry().contains(widget->geometry())) return true;
+    if (w && !w->isHidden() && w->geometry().contains(widget->geometry())) return true;
   }
   return false;
 }

@@ -61,6 +61,10 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
   p.setPen(palette().color(QPalette::WindowText));
   // The runs are laid out from the baseline's left end.
   for (const QGlyphRun& run : Glyphs(text())) p.drawGlyphRun(TextOrigin(), run);
+  if (overlay_) {
+    p.setClipRegion(event->region());
+    overlay_(p);
+  }
 }
 
 const QList<QGlyphRun>& CaptionLabel::Glyphs(const QString& text) {

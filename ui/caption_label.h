@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace quindara {
@@ -27,6 +28,10 @@ class CaptionLabel : public QLabel {
   QString Caption() const { return pending_.value_or(text()); }
   // Shown with the text last set.
   void setVisible(bool visible) override;
+  // Paints what lies over the label without being a widget (the diagram's markers), in the
+  // label's pixels, after the label itself.
+  using Overlay = std::function<void(QPainter&)>;
+  void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,6 +51,7 @@ class CaptionLabel : public QLabel {
   QHash<QString, QList<QGlyphRun>> glyphs_;
   static constexpr qsizetype kGlyphsKept = 1024;
   std::optional<QString> pending_;
+  Overlay overlay_;
 };
 
 }  // namespace quindara

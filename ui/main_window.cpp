@@ -29,7 +29,6 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/push_button.h"
-#include "ui/shape_widget.h"
 
 namespace quindara {
 namespace {
@@ -49,6 +48,7 @@ bool IsLabel(Kind kind) {
 bool IsButton(Kind kind) {
   return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
 }
+bool IsMarker(Kind kind) { return kind == Kind::CircleShape || kind == Kind::RectangleShape; }
 
 // A widget that Tab may stop at. Qt takes Tab focus away from the options of a group but the
 // one last focused; here the group decides where it is entered.
@@ -123,6 +123,17 @@ ImageSurface& MainWindow::PcC() {
   return static_cast<PictureBox*>(Widget(Control::PcC))->Surface();
 }
 
+Markers* MainWindow::MarkersOf(Control control) {
+  const ControlSpec& spec = Spec(control);
+  if (!IsMarker(spec.kind)) return nullptr;
+  return &static_cast<PictureBox*>(Widget(spec.container))->Client().Markers();
+}
+
+const Markers::Marker* MainWindow::MarkerOf(Control control) {
+  Markers* markers = MarkersOf(control);
+  return markers ? markers->Find(control) : nullptr;
+}
+
 QWidget* MainWindow::ClientOf(Control container) {
   if (container == kForm) return this;
   QWidget* widget = Widget(container);
@@ -150,6 +161,16 @@ QColor MainWindow::ResolveColour(const Colour& colour, QColor fallback) const {
 void MainWindow::BuildControls() {
   // The table lists containers before their controls.
   for (const ControlSpec& spec : ControlTable()) {
+    twips_[static_cast<size_t>(spec.control)] =
+        QRectF(spec.left, spec.top, spec.width, spec.height);
+    if (IsMarker(spec.kind)) {
+      // Painted by the picture box's view; the table's background is the marker's colour.
+      MarkersOf(spec.control)
+          ->Add(spec.control,
+                spec.kind == Kind::CircleShape ? Markers::Form::Circle : Markers::Form::Rectangle,
+                ResolveColour(spec.background, Qt::red), PixelGeometry(spec), spec.visible);
+      continue;
+    }
     QWidget* widget = CreateControl(spec, ClientOf(spec.container));
     widget->setObjectName(QString::fromUtf8(spec.name));
     widget->setFont(ControlFont(spec.font));
@@ -161,13 +182,23 @@ void MainWindow::BuildControls() {
     // changes its visibility.
     widget->setVisible(spec.visible);
     widgets_[static_cast<size_t>(spec.control)] = widget;
-    twips_[static_cast<size_t>(spec.control)] =
-        QRectF(spec.left, spec.top, spec.width, spec.height);
   }
   // Siblings stack in creation order; raising from the last listed to the first leaves the
   // first listed on top.
   for (auto it = ControlTable().rbegin(); it != ControlTable().rend(); ++it)
-    Widget(it->control)->raise();
+    if (QWidget* widget = Widget(it->control)) widget->raise();
+  // A label of a picture box listed after markers lies below them: it paints the parts of
+  // them over it.
+  for (const ControlSpec& spec : ControlTable()) {
+    if (!IsLabel(spec.kind) || spec.container == kForm ||
+        Spec(spec.container).kind != Kind::PictureBox)
+      continue;
+    auto* label = static_cast<CaptionLabel*>(Widget(spec.control));
+    Markers* markers = &static_cast<PictureBox*>(Widget(spec.container))->Client().Markers();
+    label->SetOverlay([markers, label, control = spec.control](QPainter& p) {
+      markers->PaintOver(p, control, label->geometry());
+    });
+  }
 }
 
 QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) {
@@ -224,10 +255,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) 
     }
     case Kind::CircleShape:
     case Kind::RectangleShape:
-      widget = new ShapeWidget(
-          spec.kind == Kind::CircleShape ? ShapeWidget::Form::Circle : ShapeWidget::Form::Rectangle,
-          ResolveColour(spec.background, Qt::red), container);
-      break;
+      // Markers are no widgets (BuildControls).
+      return nullptr;
     case Kind::Picture: {
       auto* picture = new QLabel(container);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -393,9 +422,13 @@ void MainWindow::ApplyZoom() {
   // Containers come before their controls in the table, so that a box has its new client
   // area when its controls are placed on it.
   for (const ControlSpec& spec : ControlTable()) {
+    const QRect geometry = ZoomedGeometry(spec.control);
+    if (Markers* markers = MarkersOf(spec.control)) {
+      markers->SetGeometry(spec.control, geometry);
+      continue;
+    }
     QWidget* widget = Widget(spec.control);
     widget->setFont(ControlFont(spec.font, zoom_));
-    const QRect geometry = ZoomedGeometry(spec.control);
     switch (spec.kind) {
       case Kind::PictureBox:
         static_cast<PictureBox*>(widget)->Zoom(geometry, zoom_);
@@ -503,7 +536,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The window port.
 
 void MainWindow::SetCaption(Control control, const std::string& text) {
-  if (sim_.closed) return;
+  if (sim_.closed || !Widget(control)) return;
   const QString caption = QString::fromStdString(text);
   QWidget* widget = Widget(control);
   switch (Spec(control).kind) {
@@ -532,7 +565,7 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
 }
 
 void MainWindow::SetTextColour(Control control, Rgb colour) {
-  if (sim_.closed) return;
+  if (sim_.closed || !Widget(control)) return;
   QWidget* widget = Widget(control);
   const Kind kind = Spec(control).kind;
   const QPalette::ColorRole role = IsButton(kind)          ? QPalette::ButtonText
@@ -547,6 +580,10 @@ void MainWindow::SetTextColour(Control control, Rgb colour) {
 
 void MainWindow::SetVisible(Control control, bool visible) {
   if (sim_.closed) return;
+  if (Markers* markers = MarkersOf(control)) {
+    markers->SetVisible(control, visible);
+    return;
+  }
   QWidget* widget = Widget(control);
   if (widget->isHidden() != visible) return;
   if (!QAccessible::isActive()) {
@@ -562,12 +599,20 @@ void MainWindow::SetVisible(Control control, bool visible) {
 void MainWindow::Move(Control control, float left, float top) {
   if (sim_.closed || !Placeable({left, top})) return;
   twips_[static_cast<size_t>(control)].moveTo(left, top);
+  if (Markers* markers = MarkersOf(control)) {
+    markers->SetGeometry(control, ZoomedGeometry(control));
+    return;
+  }
   Widget(control)->move(ZoomPx(left), ZoomPx(top));
 }
 
 void MainWindow::MoveTop(Control control, float top) {
   if (sim_.closed || !Placeable({top})) return;
   twips_[static_cast<size_t>(control)].moveTop(top);
+  if (Markers* markers = MarkersOf(control)) {
+    markers->SetGeometry(control, ZoomedGeometry(control));
+    return;
+  }
   QWidget* widget = Widget(control);
   widget->move(widget->x(), ZoomPx(top));
 }
@@ -575,6 +620,10 @@ void MainWindow::MoveTop(Control control, float top) {
 void MainWindow::SetGeometry(Control control, float left, float top, float width, float height) {
   if (sim_.closed || !Placeable({left, top, width, height})) return;
   twips_[static_cast<size_t>(control)] = QRectF(left, top, width, height);
+  if (Markers* markers = MarkersOf(control)) {
+    markers->SetGeometry(control, ZoomedGeometry(control));
+    return;
+  }
   Widget(control)->setGeometry(ZoomedGeometry(control));
 }
 

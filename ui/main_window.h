@@ -12,6 +12,7 @@
 #include "port/control_table.h"
 #include "run/simulator.h"
 #include "ui/image_surface.h"
+#include "ui/markers.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -42,7 +43,10 @@ class MainWindow : public QWidget, public Window {
   void RequestClose() override;
   void PumpEvents(bool holdUserInput) override;
 
+  // The control's widget; null for the markers, which their picture box's view paints.
   QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
+  // A marker's colour, place in its view and visibility; null for a control that is no marker.
+  const Markers::Marker* MarkerOf(Control control);
   // The engine picture as assistive technologies see it.
   EnginePicture& Engine() const { return *engine_; }
   Simulator& Sim() { return sim_; }
@@ -88,6 +92,8 @@ class MainWindow : public QWidget, public Window {
   void ConnectEvents();
   void SetTabOrder();
   QColor ResolveColour(const Colour& colour, QColor fallback) const;
+  // The markers of the view a marker lies on; null for a control that is no marker.
+  Markers* MarkersOf(Control control);
   // The widget that holds a container's controls: the client area of a picture box.
   QWidget* ClientOf(Control container);
   // Twips to the window's pixels at the present zoom.

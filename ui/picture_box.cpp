@@ -20,14 +20,16 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   if (!surface_) return;
   QPainter p(this);
   for (const QRect& r : event->region()) surface_->PaintOn(p, r);
-  if (!parentWidget()->hasFocus()) return;
-  p.setClipRegion(event->region());
-  const int w = static_cast<int>(std::nearbyint(PictureBox::kFocusRingWidth * Surface().Zoom()));
-  QPen pen(palette().color(QPalette::Highlight), w);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+  if (parentWidget()->hasFocus()) {
+    p.setClipRegion(event->region());
+    const int w = static_cast<int>(std::nearbyint(PictureBox::kFocusRingWidth * Surface().Zoom()));
+    QPen pen(palette().color(QPalette::Highlight), w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+  }
+  markers_.Paint(p, event->region());
 }
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), client_(new SurfaceView(this)) {

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "ui/image_surface.h"
+#include "ui/markers.h"
 
 namespace quindara {
 
-// Shows a surface's image; paintEvent only copies it, and draws the box's focus ring over it
-// while the box has the focus.
+// Shows a surface's image; paintEvent only copies it, draws the box's focus ring over it while
+// the box has the focus, and the markers over both.
 class SurfaceView : public QWidget {
   Q_OBJECT
 
@@ -22,12 +23,15 @@ class SurfaceView : public QWidget {
   void CreateSurface(const std::string& name, QColor background);
   ImageSurface& Surface() { return *surface_; }
   const ImageSurface& Surface() const { return *surface_; }
+  quindara::Markers& Markers() { return markers_; }
+  const quindara::Markers& Markers() const { return markers_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   std::unique_ptr<ImageSurface> surface_;
+  quindara::Markers markers_{*this};
 };
 
 class PictureBox : public QFrame {

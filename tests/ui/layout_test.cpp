@@ -119,6 +119,15 @@ TEST(Layout, EveryControlHasItsPlaceTextFontAndVisibility) {
   MainWindow window;
   for (const Expected& e : kLayout) {
     SCOPED_TRACE(e.name);
+    if (const Markers::Marker* marker = FindMarker(window, e.name)) {
+      // A marker is painted by its picture box's view: no widget, no text, no font, no focus.
+      EXPECT_TRUE(window.findChildren<QWidget*>(e.name).isEmpty());
+      EXPECT_EQ(&ViewOf(window, *marker), Holder(window, e.container));
+      EXPECT_EQ(marker->geometry, QRect(Px(e.left), Px(e.top), Px(e.width), Px(e.height)));
+      EXPECT_EQ(marker->visible, e.visible);
+      EXPECT_LT(e.tabIndex, 0);
+      continue;
+    }
     const auto found = window.findChildren<QWidget*>(e.name);
     ASSERT_EQ(found.size(), 1);
     QWidget* w = found.front();
@@ -140,6 +149,7 @@ TEST(Layout, ControlsListedEarlierLieAbove) {
   MainWindow window;
   std::map<QWidget*, std::vector<QWidget*>> byHolder;  // in listed order
   for (const Expected& e : kLayout) {
+    if (FindMarker(window, e.name)) continue;  // checked below, on the picture
     QWidget* w = Find(window, e.name);
     ASSERT_NE(w, nullptr) << e.name;
     byHolder[w->parentWidget()].push_back(w);
@@ -152,6 +162,29 @@ TEST(Layout, ControlsListedEarlierLieAbove) {
         stack.push_back(w);
     const std::vector<QWidget*> expected(listed.rbegin(), listed.rend());
     EXPECT_EQ(stack, expected) << "in " << holder->objectName().toStdString();
+  }
+  // A diagram marker lies above the labels listed after it and below those listed before it:
+  // moved onto the middle of a label (none of these has red text), it shows there or not.
+  struct Over {
+    const char* marker;
+    const char* label;
+    bool shows;
+  };
+  for (const Over& o :
+       {Over{"Sp0", "Label4(1)", true}, Over{"Spx", "Label4(0)", true}, Over{"Spy", "Label3", true},
+        Over{"Sp0", "Label1", false}, Over{"Spy", "Label21", false}}) {
+    SCOPED_TRACE(std::string(o.marker) + " over " + o.label);
+    const Markers::Marker* marker = FindMarker(window, o.marker);
+    ASSERT_NE(marker, nullptr);
+    const Expected* label = nullptr;
+    for (const Expected& e : kLayout)
+      if (std::string(e.name) == o.label) label = &e;
+    ASSERT_NE(label, nullptr);
+    const ControlSpec& spec = Spec(marker->control);
+    window.Move(marker->control, label->left + (label->width - spec.width) / 2.0f,
+                label->top + (label->height - spec.height) / 2.0f);
+    const QPoint at = MarkerCentre(window, o.marker);
+    EXPECT_EQ(PixelAt(window.grab().toImage(), at.x(), at.y()) == QColor(255, 0, 0), o.shows);
   }
   // The two explanations share one place; LabM(2) covers LabM(1).
   QWidget* m1 = Find(window, "LabM(1)");
@@ -244,11 +277,13 @@ TEST(Layout, ColoursFollowTheTable) {
   EXPECT_EQ(window.Frm().Background(), system.color(QPalette::Button));
   EXPECT_EQ(window.Pct().Background(), system.color(QPalette::Base));
   EXPECT_EQ(window.PcC().Background(), system.color(QPalette::Base));
+  // The markers, painted by their picture box's view.
   for (const char* shape : {"Spx", "Spy", "Sp0", "Sp1"}) {
-    QWidget* w = Find(window, shape);
-    const QImage picture = w->grab().toImage();
-    EXPECT_TRUE(ColourNear(picture, w->width() / 2, w->height() / 2, QColor(255, 0, 0), 0))
-        << shape;
+    const Markers::Marker* marker = FindMarker(window, shape);
+    ASSERT_NE(marker, nullptr) << shape;
+    const QPoint centre = marker->geometry.center();
+    const QImage picture = ViewOf(window, *marker).grab().toImage();
+    EXPECT_TRUE(ColourNear(picture, centre.x(), centre.y(), QColor(255, 0, 0), 0)) << shape;
   }
 }
 
@@ -366,6 +401,7 @@ TEST(Pictures, ArrowsPointUpAndDownAndTheSunIsYellowWithADarkOutline) {
 TEST(Fonts, EveryControlResolvesToLiberationSans) {
   MainWindow window;
   for (const Expected& e : kLayout) {
+    if (FindMarker(window, e.name)) continue;  // painted shapes, with no text
     QWidget* w = Find(window, e.name);
     EXPECT_EQ(w->font().family(), "MS Sans Serif") << e.name;
     EXPECT_EQ(QFontInfo(w->font()).family(), "Liberation Sans") << e.name;
@@ -377,6 +413,7 @@ TEST(Fonts, EveryCaptionFitsItsControl) {
   MainWindow window;
   int checked = 0;
   for (const Expected& e : kLayout) {
+    if (FindMarker(window, e.name)) continue;  // painted shapes, with no text
     QWidget* w = Find(window, e.name);
     const std::optional<QString> text = TextOf(w);
     if (!text || text->isEmpty() || !e.visible) continue;

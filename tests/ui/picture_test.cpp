@@ -21,10 +21,8 @@ TEST(Picture, AfterStartUpEveryLayerIsOnTheScreen) {
   auto diagram = [&](double x, double y) {
     return QPoint(client.x() + Px(300 + x), client.y() + Px(7000 + y));
   };
-  auto centre = [&](const char* name) {
-    QWidget* w = Find(*window, name);
-    return w->mapTo(window.get(), w->rect().center());
-  };
+  // The markers are painted by the diagram's view.
+  auto centre = [&](const char* name) { return MarkerCentre(*window, name); };
   const SimState& s = window->Sim().st;
 
   struct Point {

@@ -17,6 +17,7 @@
 #include "ui/caption_label.h"
 #include "ui/frame_box.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 // GoogleTest prints QStrings as text.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -41,6 +42,24 @@ inline std::unique_ptr<MainWindow> StartedWindow() {
   window->show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->StartUpDone(); }, kWaitMs));
   return window;
+}
+
+// A marker of the diagram or the gauge by its name, and the view that paints it (it is no
+// widget); null for a name of no marker.
+inline const Markers::Marker* FindMarker(MainWindow& window, const QString& name) {
+  for (const ControlSpec& spec : ControlTable())
+    if (name == QString::fromUtf8(spec.name)) return window.MarkerOf(spec.control);
+  return nullptr;
+}
+inline SurfaceView& ViewOf(MainWindow& window, const Markers::Marker& marker) {
+  return static_cast<PictureBox*>(window.Widget(Spec(marker.control).container))->Client();
+}
+// Where the middle of a marker lies on the window.
+inline QPoint MarkerCentre(MainWindow& window, const QString& name) {
+  const Markers::Marker* marker = FindMarker(window, name);
+  EXPECT_NE(marker, nullptr) << name.toStdString();
+  if (!marker) return {};
+  return ViewOf(window, *marker).mapTo(&window, marker->geometry.center());
 }
 
 inline int Frames(MainWindow& window) { return static_cast<int>(window.Sim().framesDrawn); }

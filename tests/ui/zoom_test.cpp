@@ -173,6 +173,7 @@ TEST(Zoom, EveryCaptionFitsAtEveryStep) {
     window.SetZoom(zoom);
     for (const ControlSpec& spec : ControlTable()) {
       QWidget* w = window.Widget(spec.control);
+      if (!w) continue;  // a marker: a painted shape, with no text
       // Lb1's design-time text gives way to the volume at start-up's first frame; the volumes
       // it shows in use are checked below.
       if (w->isHidden() || spec.text[0] == '\0' || spec.control == Control::Lb1) continue;

@@ -197,6 +197,151 @@ int CommandBackToBack() {
   return 0;
 }
 
+// Where a cold frame's time goes: the window as the core sees it, every call timed by its kind
+// and forwarded to the real window's surfaces and controls.
+class TimedWindow : public Window {
+ public:
+  enum Call {
+    kClear,
+    kLine,
+    kRect,
+    kFilledRect,
+    kCircle,
+    kArc,
+    kRestore,
+    kSave,
+    kCaption,
+    kColour,
+    kVisible,
+    kMove,
+    kCalls
+  };
+  static constexpr const char* kNames[kCalls] = {
+      "Clear",           "Line",         "Rect",
+      "filled Rect",     "Circle",       "Arc",
+      "RestoreSnapshot", "SaveSnapshot", "SetCaption",
+      "SetTextColour",   "SetVisible",   "Move, MoveTop, SetGeometry"};
+  struct Tally {
+    double ms = 0;
+    int64_t calls = 0;
+  };
+  // Per surface (Frm, Pct, PcC, and the controls) and call.
+  Tally tallies[4][kCalls];
+
+  explicit TimedWindow(MainWindow& real)
+      : real_(real),
+        frm_(*this, real.Frm(), 0),
+        pct_(*this, real.Pct(), 1),
+        pcc_(*this, real.PcC(), 2) {}
+
+  Surface& Frm() override { return frm_; }
+  Surface& Pct() override { return pct_; }
+  Surface& PcC() override { return pcc_; }
+  void SetCaption(Control c, const std::string& text) override {
+    Time(3, kCaption, [&] { real_.SetCaption(c, text); });
+  }
+  void SetTextColour(Control c, Rgb colour) override {
+    Time(3, kColour, [&] { real_.SetTextColour(c, colour); });
+  }
+  void SetVisible(Control c, bool visible) override {
+    Time(3, kVisible, [&] { real_.SetVisible(c, visible); });
+  }
+  void Move(Control c, float left, float top) override {
+    Time(3, kMove, [&] { real_.Move(c, left, top); });
+  }
+  void MoveTop(Control c, float top) override {
+    Time(3, kMove, [&] { real_.MoveTop(c, top); });
+  }
+  void SetGeometry(Control c, float left, float top, float width, float height) override {
+    Time(3, kMove, [&] { real_.SetGeometry(c, left, top, width, height); });
+  }
+  void ShowSelected(Control option) override { real_.ShowSelected(option); }
+  void RequestClose() override {}
+  void PumpEvents(bool) override {}
+
+  template <typename F>
+  void Time(int where, Call call, F f) {
+    const auto t0 = Clock::now();
+    f();
+    Tally& t = tallies[where][call];
+    t.ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    ++t.calls;
+  }
+
+ private:
+  class TimedSurface : public Surface {
+   public:
+    TimedSurface(TimedWindow& w, Surface& real, int where) : w_(w), real_(real), where_(where) {}
+    const std::string& Name() const override { return real_.Name(); }
+    void Clear() override {
+      w_.Time(where_, kClear, [&] { real_.Clear(); });
+    }
+    void Line(float x1, float y1, float x2, float y2, Rgb c) override {
+      w_.Time(where_, kLine, [&] { real_.Line(x1, y1, x2, y2, c); });
+    }
+    void Rect(float x1, float y1, float x2, float y2, Rgb c, bool filled) override {
+      w_.Time(where_, filled ? kFilledRect : kRect, [&] { real_.Rect(x1, y1, x2, y2, c, filled); });
+    }
+    void Circle(float cx, float cy, float r, Rgb c) override {
+      w_.Time(where_, kCircle, [&] { real_.Circle(cx, cy, r, c); });
+    }
+    void Arc(float cx, float cy, float r, float a, float b, Rgb c) override {
+      w_.Time(where_, kArc, [&] { real_.Arc(cx, cy, r, a, b, c); });
+    }
+    bool RestoreSnapshot(const std::string& key) override {
+      bool restored = false;
+      w_.Time(where_, kRestore, [&] { restored = real_.RestoreSnapshot(key); });
+      return restored;
+    }
+    void SaveSnapshot(const std::string& key) override {
+      w_.Time(where_, kSave, [&] { real_.SaveSnapshot(key); });
+    }
+
+   private:
+    TimedWindow& w_;
+    Surface& real_;
+    int where_;
+  };
+
+  MainWindow& real_;
+  TimedSurface frm_, pct_, pcc_;
+};
+
+// The cold frames' time per kind of call, each frame drawn after 9 ms of busy waiting as in the
+// frame cost's row, its repaints shown outside the timing.
+int CommandPrimitives() {
+  MainWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  TimedWindow timed(w);
+  Simulator sim(timed);
+  sim.st = w.Sim().st;
+  sim.st.Running = true;
+  LatchCounters counters;
+  constexpr int kFrames = 1500;
+  double total = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    const auto pauseEnd = Clock::now() + std::chrono::milliseconds(9);
+    while (Clock::now() < pauseEnd) {
+    }
+    const auto t0 = Clock::now();
+    DrawFrame(sim, counters);
+    total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    QCoreApplication::processEvents();
+  }
+  const char* where[] = {"Frm", "Pct", "PcC", "controls"};
+  std::printf("frame %.4f ms in all\n", total / kFrames);
+  for (int s = 0; s < 4; ++s)
+    for (int c = 0; c < TimedWindow::kCalls; ++c) {
+      const TimedWindow::Tally& t = timed.tallies[s][c];
+      if (t.calls == 0) continue;
+      std::printf("%-9s %-28s calls/frame=%7.2f us/frame=%8.2f us/call=%7.3f\n", where[s],
+                  TimedWindow::kNames[c], static_cast<double>(t.calls) / kFrames,
+                  1000 * t.ms / kFrames, 1000 * t.ms / static_cast<double>(t.calls));
+    }
+  return 0;
+}
+
 // The pictures to compare before and after a change to drawing or repainting: the screen's copy
 // of the window (what the display server holds) and the window rendered afresh, after start-up
 // and after exactly 400 frames drawn and shown back to back, at the zoom QUINDARA_BENCH_ZOOM.
@@ -517,6 +662,7 @@ int main(int argc, char** argv) {
   if (command == "paints") return CommandPaints();
   if (command == "back-to-back") return CommandBackToBack();
   if (command == "startup") return CommandStartUp();
+  if (command == "primitives") return CommandPrimitives();
   if (command == "shots" && argc > 2) return CommandShots(argv[2]);
   std::fprintf(stderr,
                "usage: quindara_bench "

@@ -292,16 +292,25 @@ void ImageSurface::AddChanged(const QRect& device, QRegion& region) const {
     add(bandLeft, bandTop, bandRight, bottom);
     bandTop = -1;
   };
+  const uchar* nowBits = image_.constBits();
+  const uchar* wasBits = shown_.constBits();
+  const qsizetype stride = image_.bytesPerLine();
+  constexpr int kChunk = 16;  // pixels compared at once
   for (int y = device.top(); y <= device.bottom(); ++y) {
-    const auto* now = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
-    const auto* was = reinterpret_cast<const uint32_t*>(shown_.constScanLine(y));
-    int left = x0;
-    while (left <= x1 && now[left] == was[left]) ++left;
-    if (left > x1) {
+    const auto* now = reinterpret_cast<const uint32_t*>(nowBits + y * stride);
+    const auto* was = reinterpret_cast<const uint32_t*>(wasBits + y * stride);
+    if (std::memcmp(now + x0, was + x0, static_cast<size_t>(x1 - x0 + 1) * 4) == 0) {
       endBand(y - 1);
       continue;
     }
+    int left = x0;
+    while (left + kChunk <= x1 && std::memcmp(now + left, was + left, kChunk * 4) == 0)
+      left += kChunk;
+    while (now[left] == was[left]) ++left;
     int right = x1;
+    while (right - kChunk >= left &&
+           std::memcmp(now + right - kChunk + 1, was + right - kChunk + 1, kChunk * 4) == 0)
+      right -= kChunk;
     while (now[right] == was[right]) --right;
     if (bandTop < 0) {
       bandTop = y;
@@ -404,9 +413,11 @@ void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) {
   }
   const QRect device = source.toAlignedRect() & image_.rect();
   const size_t bytes = static_cast<size_t>(device.width()) * 4;
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* to = shown_.bits() + device.x() * 4;
+  const uchar* from = image_.constBits() + device.x() * 4;
   for (int y = device.top(); y <= device.bottom(); ++y)
-    std::memcpy(shown_.scanLine(y) + device.x() * 4, image_.constScanLine(y) + device.x() * 4,
-                bytes);
+    std::memcpy(to + y * stride, from + y * stride, bytes);
 }
 
 }  // namespace quindara

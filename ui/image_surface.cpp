@@ -171,11 +171,14 @@ template <typename Draw>
 void ImageSurface::Paint(const QRectF& twips, Draw draw) {
   if (detached_) return;
   draw(Painter());
-  // The drawing in logical pixels, one pixel wider all round for the pen, cut to the view
-  // before it is turned into integers (coordinates far outside are allowed).
+  // The drawing in logical pixels, two pixels wider all round for the pen, cut to the view
+  // before it is turned into integers (coordinates far outside are allowed). Where a device
+  // pixel is larger than a logical one (zoomed out), two device pixels: a shape thinner than a
+  // device pixel is drawn as a line, which reaches a pixel past its end.
   const QRectF pixels(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
                       twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
-  const QRectF dirty = pixels.normalized().adjusted(-2, -2, 2, 2) & Extent();
+  const qreal reach = 2 * std::max(1.0, 1 / Ratio());
+  const QRectF dirty = pixels.normalized().adjusted(-reach, -reach, reach, reach) & Extent();
   if (dirty.isEmpty()) return;
   const QRect changed = dirty.toAlignedRect();
   drawn_ |= changed;

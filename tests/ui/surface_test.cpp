@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <functional>
 #include <numbers>
+#include <random>
 
 #include "render/primitives.h"
 #include "tests/ui/ui_test_support.h"
@@ -302,6 +303,54 @@ TEST(Surfaces, RepaintWhatWasDrawnAndWhatAClearErased) {
   EXPECT_LT(region.boundingRect().width(), window->width() / 4);
   window->Frm().Clear();
   EXPECT_TRUE(spy.Settle().isEmpty());
+}
+
+}  // namespace
+}  // namespace quindara::test
+
+namespace quindara::test {
+namespace {
+
+TEST(Surfaces, APrimitiveChangesNoPixelOutsideWhatARestoreCopiesBack) {
+  // Restoring a snapshot copies back only the rectangles drawn over it, each a primitive's
+  // box widened for the pen: every pixel a primitive sets must lie in them, at any zoom, for
+  // any fraction of a pixel its coordinates fall on.
+  MainWindow window;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> at(200, 9000), size(0, 700), angle(-7, 7);
+  for (double zoom : {1.0, 1.5, 0.67, 0.5}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    window.SetZoom(zoom);
+    ImageSurface& s = window.Pct();
+    s.Clear();
+    s.SaveSnapshot("blank");
+    const QImage blank = s.Image();
+    for (int i = 0; i < 400; ++i) {
+      const float x = at(random), y = at(random), w = size(random), h = size(random);
+      // Whole pixels and half pixels as well as any fraction.
+      const float step = i % 3 == 0 ? 15.0f : i % 3 == 1 ? 7.5f : 0.0f;
+      auto snap = [&](float v) { return step > 0 ? std::round(v / step) * step : v; };
+      switch (i % 5) {
+        case 0:
+          s.Line(snap(x), snap(y), snap(x + w - 350), snap(y + h - 350), kBlack);
+          break;
+        case 1:
+          s.Rect(snap(x), snap(y), snap(x + w), snap(y + h / 20), kBlack, false);
+          break;
+        case 2:
+          s.Rect(snap(x), snap(y), snap(x + w / 20), snap(y + h), kBlack, true);
+          break;
+        case 3:
+          s.Circle(snap(x), snap(y), snap(w / 8), kBlack);
+          break;
+        case 4:
+          s.Arc(snap(x), snap(y), snap(w / 4), angle(random), angle(random), kBlack);
+          break;
+      }
+      ASSERT_TRUE(s.RestoreSnapshot("blank"));
+      ASSERT_EQ(s.Image(), blank) << "primitive " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ TEST(LessonTools, CtrlDShowsTheInstrumentsAtTheirPlacesAndHidesThem) {
   EXPECT_EQ(labE->text(), "calcolo...");
   EXPECT_EQ(labE->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_FALSE(Find<QLabel>(*window, "LabP")->text().isEmpty());
-  // The gauge's marker shows inside its box.
-  EXPECT_TRUE(window->Widget(C::Sp1)->isVisible());
+  // The gauge's marker shows inside its box (the box's view paints it).
+  const Markers::Marker* sp1 = window->MarkerOf(C::Sp1);
+  ASSERT_NE(sp1, nullptr);
+  EXPECT_TRUE(sp1->visible && window->Widget(C::PcC)->isVisible());
 
   // Screen readers meet them, each caption and value with its unit.
   const QStringList names = AccessibleNames(*window);
@@ -256,27 +258,30 @@ TEST(LessonTools, ReadoutShowsThePointUnderThePointerAndLeavesTheMarkerFree) {
     // On the atmospheric line at 11.4 litres; then right on the current point's marker.
     const QPoint onLine(static_cast<int>(std::nearbyint((s.DiagOriginX + 5700) * zoom / 15)),
                         static_cast<int>(std::nearbyint((s.DiagOriginY + s.AtmY) * zoom / 15)));
-    QWidget* marker = window->Widget(C::Sp0);
-    const QPoint onMarker = marker->geometry().center();
+    // The marker is painted by the diagram's view.
+    const Markers::Marker* marker = window->MarkerOf(C::Sp0);
+    const QPoint onMarker = marker->geometry.center();
     for (const QPoint& at : {onLine, onMarker}) {
       QTest::mouseMove(&client, at);
       ASSERT_TRUE(QTest::qWaitFor([&] { return readout->isVisible(); }, kWaitMs));
       double v = 0, p = 0;
       ASSERT_TRUE(DiagramPointAt(s, at.x() * 15 / zoom, at.y() * 15 / zoom, v, p));
       EXPECT_EQ(readout->text().toStdString(), PointReadout(v, p));
-      const QRect markerOnScreen(marker->mapToGlobal(QPoint()), marker->size());
+      const QRect markerOnScreen(client.mapToGlobal(marker->geometry.topLeft()),
+                                 marker->geometry.size());
       EXPECT_FALSE(readout->geometry().intersects(markerOnScreen));
     }
     EXPECT_TRUE(readout->text().startsWith("V "));
   }
   // The marker moves under a readout that stays: the readout moves off it.
-  QWidget* marker = window->Widget(C::Sp0);
-  QTest::mouseMove(&client, marker->geometry().center() - QPoint(20, 20));
+  const Markers::Marker* marker = window->MarkerOf(C::Sp0);
+  QTest::mouseMove(&client, marker->geometry.center() - QPoint(20, 20));
   ASSERT_TRUE(QTest::qWaitFor([&] { return readout->isVisible(); }, kWaitMs));
   for (int i = 0; i < 30; ++i) {
     QTest::mouseClick(window->Widget(C::BtStep), Qt::LeftButton);
     QTest::qWait(60);
-    const QRect markerOnScreen(marker->mapToGlobal(QPoint()), marker->size());
+    const QRect markerOnScreen(client.mapToGlobal(marker->geometry.topLeft()),
+                               marker->geometry.size());
     EXPECT_FALSE(readout->geometry().intersects(markerOnScreen)) << i;
   }
   QTest::mouseMove(&client, QPoint(10, 10));

@@ -259,30 +259,36 @@ void ImageSurface::Flush() {
   // pins are far apart, and their common bounding box holds mostly pixels that did not change.
   MergeRects(pending_);
   QRegion region;
-  for (const QRect& r : pending_) {
-    if (TracksShown()) {
-      // A restored rectangle or a primitive's box holds mostly pixels that are on the screen
-      // already: only those that differ are repainted.
-      AddChanged(DevicePixels(r), region);
-    } else if (zoom_ == 1.0) {
-      region += r;
-    } else {
-      // Logical pixels at 100 % to the view's pixels, outward.
-      region += QRectF(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_)
-                    .toAlignedRect()
-                    .adjusted(-1, -1, 1, 1);
+  if (TracksShown()) {
+    // A restored rectangle or a primitive's box holds mostly pixels that are on the screen
+    // already: only those that differ are repainted, in as few rectangles as cover them with
+    // hardly a pixel more (each is sent to the display on its own).
+    changed_.clear();
+    for (const QRect& r : pending_) AddChanged(DevicePixels(r), changed_);
+    MergeRects(changed_);
+    for (const QRect& r : changed_) region += r;
+  } else {
+    for (const QRect& r : pending_) {
+      if (zoom_ == 1.0) {
+        region += r;
+      } else {
+        // Logical pixels at 100 % to the view's pixels, outward.
+        region += QRectF(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_)
+                      .toAlignedRect()
+                      .adjusted(-1, -1, 1, 1);
+      }
     }
   }
   if (!region.isEmpty()) view_.update(region);
   pending_.clear();
 }
 
-void ImageSurface::AddChanged(const QRect& device, QRegion& region) const {
+void ImageSurface::AddChanged(const QRect& device, std::vector<QRect>& changed) const {
   if (device.isEmpty()) return;
   // Device pixels (never negative here) to the view's pixels that hold them.
   const int ratio = static_cast<int>(screenRatio_);
   auto add = [&](int left, int top, int right, int bottom) {
-    region += QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
+    changed.emplace_back(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
   };
   if (shown_.size() != image_.size()) {
     add(device.left(), device.top(), device.right(), device.bottom());

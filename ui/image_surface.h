@@ -111,10 +111,10 @@ class ImageSurface final : public Surface {
   void CopyFrom(const QImage& source, const QRect& logical);
   // The image's device pixels that a logical-pixel rectangle touches.
   QRect DevicePixels(const QRect& logical) const;
-  // Adds to the region, in the view's pixels, the parts of the device rectangle where the
-  // image differs from what was last painted on the view: one rectangle per run of rows that
-  // differ, from the leftmost to the rightmost pixel that differs in them.
-  void AddChanged(const QRect& device, QRegion& region) const;
+  // Adds, in the view's pixels, the parts of the device rectangle where the image differs
+  // from what was last painted on the view: one rectangle per run of rows that differ, from
+  // the leftmost to the rightmost pixel that differs in them.
+  void AddChanged(const QRect& device, std::vector<QRect>& changed) const;
   // Whether what was painted is known pixel for pixel: the view's pixels are whole device
   // pixels.
   bool TracksShown() const { return screenRatio_ == std::floor(screenRatio_); }
@@ -148,6 +148,7 @@ class ImageSurface final : public Surface {
   // What the view was last painted with, in the image's device pixels; pixels never painted
   // are zero, which no pixel of the image is (its alpha is opaque).
   QImage shown_;
+  std::vector<QRect> changed_;
   bool flushPosted_ = false;
   mutable std::unique_ptr<QPainter> painter_;
   // The painter's pen and brush, so that they are set only when they change.

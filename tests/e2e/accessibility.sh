@@ -19,8 +19,10 @@ done
 
 DBUS_PID=""
 LAUNCHER_PID=""
-trap '[ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null
-      [ -n "$DBUS_PID" ] && kill "$DBUS_PID" 2>/dev/null
+# A bus that has already ended is no failure: under set -e a failed kill would be the test's
+# exit status.
+trap '[ -n "$LAUNCHER_PID" ] && kill "$LAUNCHER_PID" 2>/dev/null || true
+      [ -n "$DBUS_PID" ] && kill "$DBUS_PID" 2>/dev/null || true
       cleanup' EXIT
 
 export XDG_RUNTIME_DIR="$WORK/runtime"

@@ -34,6 +34,7 @@ var QuindaraPage = (function () {
   let timer = null;
   let nextTickMs = 0;
   let isClosed = false;
+  let startUpShown = false;
   let stopAtFrames = 0;
   const state = {
     framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
@@ -800,10 +801,14 @@ var QuindaraPage = (function () {
     } else if (loopDepth === 0 && timer !== null) {
       StopTimer();
     }
-    if (!state.startUpDone && framesDrawn > 0 && loopDepth === 0) {
-      state.startUpDone = true;
-      state.firstPictureMs = performance.now();
-      document.getElementById('loading').hidden = true;
+    // Start-up's picture is complete once the canvas has drawn it.
+    if (!startUpShown && framesDrawn > 0 && loopDepth === 0) {
+      startUpShown = true;
+      compositor.drawn().then(() => {
+        state.startUpDone = true;
+        state.firstPictureMs = performance.now();
+        document.getElementById('loading').hidden = true;
+      });
     }
   }
 
@@ -943,8 +948,8 @@ var QuindaraPage = (function () {
       canvas.getContext('2d').putImageData(s.image, 0, 0);
       return canvas.toDataURL();
     },
-    // The window's composed picture, as shown under its controls: an ImageData of device
-    // pixels, or a PNG (a promise of a Blob).
+    // The window's composed picture, as shown under its controls: a promise of an ImageData of
+    // device pixels, or of a PNG Blob.
     windowImage: function () { return compositor.imageData(); },
     windowPng: function () { return compositor.png(); }
   };

@@ -68,8 +68,9 @@ var QuindaraPaintedControls = (function () {
     };
   }
 
-  // An item of the compositor: its box in the window now, whether it is seen, and its drawing.
-  // Each is clipped to the client area of the picture box it lies in, as the page's are.
+  // An item of the compositor: whether it is seen, and what to draw as plain data (the drawing
+  // is the compositor's, which may run in a worker): its box in the window now, the client
+  // area of the picture box it lies in, which clips it as the page's does, and its picture.
   function Item(window, i) {
     const c = window.controls[i];
     let clip = null;
@@ -79,7 +80,7 @@ var QuindaraPaintedControls = (function () {
         break;
       }
     }
-    let draw;
+    let describe;
     switch (c.kind) {
       case Kind.Label:
       case Kind.SunkenLabel:
@@ -88,17 +89,13 @@ var QuindaraPaintedControls = (function () {
         // A hidden label has no layout to read: it is measured when first drawn.
         let text = window.seen(i) ? MeasureText(c) : null;
         const border = c.kind === Kind.Label ? 0 : 1;
-        draw = (ctx, b) => {
+        describe = (b) => {
           if (text === null) text = MeasureText(c);
-          const face = [b[0] + border, b[1] + border, b[2] - border, b[3] - border];
-          ctx.fillStyle = c.background;
-          ctx.fillRect(face[0], face[1], face[2] - face[0], face[3] - face[1]);
-          ctx.beginPath();
-          ctx.rect(face[0], face[1], face[2] - face[0], face[3] - face[1]);
-          ctx.clip();
-          ctx.font = text.font;
-          ctx.fillStyle = c.colour;
-          ctx.fillText(c.caption, b[0] + text.left, b[1] + text.baseline);
+          return {
+            kind: 'label', face: [b[0] + border, b[1] + border, b[2] - border, b[3] - border],
+            text: c.caption, font: text.font, colour: c.colour, x: b[0] + text.left,
+            baseline: b[1] + text.baseline
+          };
         };
         break;
       }
@@ -107,39 +104,21 @@ var QuindaraPaintedControls = (function () {
       case Kind.RectangleShape:
         // A frame's face; a rectangle, whole.
         c.el.classList.add(c.kind === Kind.RectangleShape ? 'painted-shape' : 'painted-face');
-        draw = (ctx, b) => {
-          ctx.fillStyle = c.background;
-          ctx.fillRect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
-        };
+        describe = () => ({ kind: 'rectangle' });
         break;
       case Kind.CircleShape:
         c.el.classList.add('painted-shape');
-        // As wide as the shorter side, in the middle of the box, as the desktop window draws it.
-        draw = (ctx, b) => {
-          const d = Math.min(b[2] - b[0], b[3] - b[1]);
-          ctx.fillStyle = c.background;
-          ctx.beginPath();
-          ctx.arc(b[0] + ((b[2] - b[0] - d) >> 1) + d / 2, b[1] + ((b[3] - b[1] - d) >> 1) + d / 2,
-            d / 2, 0, 2 * Math.PI);
-          ctx.fill();
-        };
+        describe = () => ({ kind: 'circle' });
         break;
       default:
         console.error(`the page cannot draw ${c.el.id} into its canvas`);
-        draw = () => {};
+        describe = () => ({ kind: 'none' });
     }
     return {
-      box: () => window.box(i),
       visible: () => window.seen(i),
-      paint: (ctx) => {
-        ctx.save();
-        if (clip) {
-          ctx.beginPath();
-          ctx.rect(clip[0], clip[1], clip[2] - clip[0], clip[3] - clip[1]);
-          ctx.clip();
-        }
-        draw(ctx, window.box(i));
-        ctx.restore();
+      describe: () => {
+        const box = window.box(i);
+        return Object.assign(describe(box), { box: box, clip: clip, fill: c.background });
       }
     };
   }

@@ -428,8 +428,8 @@ describe('the window canvas', () => {
 
   it('follows a change of the pixel ratio with its own pixels', async () => {
     await WithPage(async (page) => {
-      const size = () => page.evaluate(() => {
-        const image = QuindaraPage.windowImage();
+      const size = () => page.evaluate(async () => {
+        const image = await QuindaraPage.windowImage();
         return [image.width, image.height];
       });
       assert.deepEqual(await size(), [1219, 532]);
@@ -440,8 +440,8 @@ describe('the window canvas', () => {
       await page.waitForFunction(() => QuindaraPage.pictures().window.width === 1829);
       assert.deepEqual(await size(), [1829, 798]);
       // What the canvas holds is what the page shows under its controls.
-      const image = await page.evaluate(() => {
-        const i = QuindaraPage.windowImage();
+      const image = await page.evaluate(async () => {
+        const i = await QuindaraPage.windowImage();
         const at = (x, y) => Array.from(i.data.slice((y * i.width + x) * 4, (y * i.width + x) * 4 + 3));
         return { engine: at(150, 450), diagram: at(1500, 600) };
       });

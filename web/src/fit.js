@@ -55,6 +55,7 @@ var QuindaraFit = (function () {
     scaler.style.left = at(viewWidth, width) + 'px';
     scaler.style.top = at(viewHeight, height) + 'px';
     scaler.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    scaler.classList.add('placed');
     document.documentElement.classList.toggle('enlarged', scale > 1);
     const ratio = Ratio();
     if (ratio !== drawnRatio) {

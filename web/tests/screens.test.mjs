@@ -58,8 +58,8 @@ async function Tap(page, name) {
   await page.touchscreen.tap(c[0], c[1]);
 }
 
-// A tap on Go starts the engine, a tap on Stop stops it.
-async function ExpectTapsWork(page, what) {
+// A tap on Go starts the engine, a tap on Stop stops it, a tap on an option selects it.
+async function ExpectTapsWork(page, what, option) {
   await Tap(page, 'BtGo');
   await WaitFor(page, (s) => s.running, { timeout: 2000 });
   const from = (await State(page)).framesDrawn;
@@ -67,6 +67,9 @@ async function ExpectTapsWork(page, what) {
   assert.ok((await State(page)).framesDrawn - from >= 10, `${what}: Go tapped, no frames`);
   await Tap(page, 'BtStop');
   await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 2000 });
+  await Tap(page, option);
+  await page.waitForFunction((n) => document.getElementById(n).getAttribute('aria-checked') ===
+    'true', { timeout: 2000 }, option);
 }
 
 describe('tablets and phones', () => {
@@ -82,7 +85,7 @@ describe('tablets and phones', () => {
         await WithPage(async (page) => {
           ExpectFits(await Placement(page), d.name);
           await page.screenshot({ path: path.join(kShots, `${d.name.replace(' ', '-')}.png`) });
-          await ExpectTapsWork(page, d.name);
+          await ExpectTapsWork(page, d.name, 'OpV(3)');
           // Turned, and back.
           for (const [width, height] of [[d.height, d.width], [d.width, d.height]]) {
             await page.setViewport({ width, height, deviceScaleFactor: d.scale, isMobile: true,
@@ -90,7 +93,7 @@ describe('tablets and phones', () => {
             await Sleep(100);
             ExpectFits(await Placement(page), `${d.name} turned to ${width} x ${height}`);
           }
-          await ExpectTapsWork(page, `${d.name} turned and back`);
+          await ExpectTapsWork(page, `${d.name} turned and back`, 'OpT(0)');
         }, { width: d.width, height: d.height, scale: d.scale, mobile: true });
       });
   }

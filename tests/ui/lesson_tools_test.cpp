@@ -88,8 +88,12 @@ TEST(LessonTools, CtrlDShowsTheInstrumentsAtTheirPlacesAndHidesThem) {
   for (Control c : {C::Label15, C::Label16, C::Label17, C::Label18, C::Label19, C::Label6})
     ExpectFits(window->Widget(c), Find<QLabel>(*window, ControlName(c))->text(), 1.5);
 
-  QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+  // The key works wherever the focus is, also in the report's text box.
+  QTest::mouseClick(window->Widget(C::BtRel), Qt::LeftButton);
+  window->Widget(C::Tx1)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
   for (Control c : Instruments()) EXPECT_FALSE(window->Widget(c)->isVisible()) << ControlName(c);
+  EXPECT_FALSE(window->Widget(C::Tx1)->isVisible());
   window->SetZoom(1.0);
   EXPECT_EQ(AccessibleNames(*window), namesBefore);
 }
@@ -167,13 +171,21 @@ TEST(LessonTools, SavesTheDataAndThePicturesWhole) {
   EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
             shown.convertToFormat(QImage::Format_RGB32));
 
+  // At another zoom, the picture has the window's pixels at that zoom.
+  window->SetZoom(1.5);
+  saving.answer = dir.filePath("finestra-150.png");
+  ASSERT_TRUE(tools.SaveWindowPicture());
+  EXPECT_EQ(QImage(saving.answer).size(), window->size() * window->devicePixelRatioF());
+  EXPECT_EQ(window->size(), QSize(Px(kFormWidthTwips * 1.5), Px(kFormHeightTwips * 1.5)));
+  window->SetZoom(1.0);
+
   saving.answer = dir.filePath("diagramma.png");
   ASSERT_TRUE(tools.SaveDiagramPicture());
   QImage diagram(saving.answer);
   EXPECT_EQ(diagram.size(), window->Widget(C::Pct)->size() * window->devicePixelRatioF());
 
-  EXPECT_EQ(saving.titles,
-            QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma"}));
+  EXPECT_EQ(saving.titles, QStringList({"Salva i dati", "Salva la finestra", "Salva la finestra",
+                                        "Salva il diagramma"}));
   const QRegularExpression proposed(
       R"(/quindara-(dati|finestra|diagramma)-20\d{6}-\d{4}\.(csv|png)$)");
   for (const QString& p : saving.proposals)

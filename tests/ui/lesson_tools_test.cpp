@@ -129,6 +129,12 @@ TEST(LessonTools, TabReachesTheShownInstrumentsInTheTableOrder) {
   EXPECT_TRUE(std::is_sorted(indexes.begin(), indexes.end()));
   for (const char* name : {"BtStep", "BtStepb", "PcC", "BtRel"})
     EXPECT_EQ(std::count(shown.begin(), shown.end(), name), 1) << name;
+
+  // The report, once open, is a stop of its own that Tab leaves again.
+  QTest::mouseClick(window->Widget(C::BtRel), Qt::LeftButton);
+  const std::vector<QString> report = stops();
+  EXPECT_EQ(std::count(report.begin(), report.end(), "Tx1"), 1);
+  EXPECT_EQ(report.back(), "BtGo");
 }
 
 // The dialog's seam answers with a path; failures are collected instead of a message box.

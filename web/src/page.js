@@ -436,6 +436,7 @@ var QuindaraPage = (function () {
     QuindaraFit.fit();
     QuindaraCaptions.watch(windowElement);
     PaintControls();
+    QuindaraLesson.start();
     document.getElementById('BtGo').focus();
     // Start-up runs when the page is first shown.
     const activate = () => {
@@ -808,6 +809,7 @@ var QuindaraPage = (function () {
         state.startUpDone = true;
         state.firstPictureMs = performance.now();
         document.getElementById('loading').hidden = true;
+        QuindaraLesson.startUpDone();
       });
     }
   }
@@ -925,6 +927,13 @@ var QuindaraPage = (function () {
     sleep: Sleep,
     report: Report,
     closed: Closed,
+    // For the lesson tools (lesson_tools.js): an event of theirs queued, and the surfaces'
+    // pictures as their buffers hold them (whole frames: the page's code runs only while the
+    // module waits, after it has put its frame on the canvases).
+    queueEvent: Push,
+    surfacePictures: function () {
+      return surfaces.map((s) => ({ canvas: s.canvas, image: s.image, ratio: s.ratio }));
+    },
     // For the tests and the benchmark: the state the module last reported, a Stop clicked in
     // the wait of the given frame, and the time at which a frame is drawn.
     state: state,

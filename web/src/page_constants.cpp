@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "port/control_table.h"
+#include "web/src/lesson_bridge.h"
 #include "web/src/page_bridge.h"
 
 namespace {
@@ -50,6 +51,10 @@ constexpr bool Complete(const Named<E> (&list)[N], E last) {
 }
 static_assert(Complete(kKinds, Kind::Picture), "every control kind, in the enum's order");
 static_assert(Complete(kRoles, Role::Fixed), "every colour role, in the enum's order");
+// Below the clicks: they pass while a single frame holds the user's clicks back.
+static_assert(quindara::kFirstLessonEvent > quindara::kActivationEvent &&
+                  quindara::kLastLessonEvent < quindara::kFirstClickEvent,
+              "the lesson tools' events between the activation and the first click");
 
 template <typename E, size_t N>
 void Print(const char* name, const Named<E> (&list)[N]) {
@@ -65,9 +70,14 @@ int main() {
   std::printf("var QuindaraConstants = {\n");
   Print("Kind", kKinds);
   Print("Role", kRoles);
-  std::printf("  Event: { None: %d, Tick: %d, Activation: %d, FirstClick: %d }\n",
+  std::printf("  Event: { None: %d, Tick: %d, Activation: %d, FirstClick: %d },\n",
               quindara::kNoEvent, quindara::kTickEvent, quindara::kActivationEvent,
               quindara::kFirstClickEvent);
+  std::printf(
+      "  LessonEvent: { Preset: %d, ToggleInstruments: %d, Data: %d, Link: %d, "
+      "Pointer: %d }\n",
+      quindara::kPresetEvent, quindara::kToggleInstrumentsEvent, quindara::kDataEvent,
+      quindara::kLinkEvent, quindara::kPointerEvent);
   std::printf("};\n");
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "port/accessible_text.h"
 #include "run/dispatch.h"
+#include "web/src/lesson_tools.h"
 #include "web/src/page_bridge.h"
 
 namespace quindara {
@@ -74,6 +75,7 @@ void WebWindow::Dispatch(int event) {
       WindowActivated(sim_);
       break;
     default:
+      if (IsLessonEvent(event)) HandleLessonEvent(sim_, event);
       if (event >= kFirstClickEvent && event < kFirstClickEvent + static_cast<int>(kControlCount))
         ControlClicked(sim_, static_cast<Control>(event - kFirstClickEvent));
       break;

@@ -37,7 +37,8 @@ function Flags() {
 
 // options.throttled: keep the browser's throttling of hidden pages, which puppeteer switches off;
 // options.args: more command-line flags; options.preferences: the settings of a fresh profile
-// (as Chromium keeps them in Default/Preferences), removed when the browser closes.
+// (as Chromium keeps them in Default/Preferences), removed when the browser closes;
+// options.scrollbars: show scroll bars, which puppeteer hides, as a browser on a screen does.
 export async function Launch(options = {}) {
   const executablePath = ChromiumPath();
   let userDataDir;
@@ -47,16 +48,19 @@ export async function Launch(options = {}) {
     fs.writeFileSync(path.join(userDataDir, 'Default/Preferences'),
       JSON.stringify(options.preferences));
   }
+  const kept = [];
+  if (options.throttled) {
+    kept.push('--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+      '--disable-backgrounding-occluded-windows');
+  }
+  if (options.scrollbars) kept.push('--hide-scrollbars');
   try {
     const browser = await puppeteer.launch({
       executablePath,
       headless: true,
       userDataDir,
       args: [...Flags(), ...(options.args || [])],
-      ignoreDefaultArgs: options.throttled
-        ? ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-          '--disable-backgrounding-occluded-windows']
-        : [],
+      ignoreDefaultArgs: kept,
       protocolTimeout: 60000
     });
     if (userDataDir) {
@@ -70,10 +74,11 @@ export async function Launch(options = {}) {
   }
 }
 
-// Opens the page from disk and waits for start-up's picture. Errors the page logs are kept in
-// the returned errors. mobile: a phone's or tablet's browser, with touch.
+// Opens the page from disk, with the address's query if one is given ("?avvia=1"), and waits
+// for start-up's picture and the query's settings. Errors the page logs are kept in the
+// returned errors. mobile: a phone's or tablet's browser, with touch.
 export async function OpenPage(browser,
-  { width = 1300, height = 620, scale = 1, mobile = false } = {}) {
+  { width = 1300, height = 620, scale = 1, mobile = false, query = '' } = {}) {
   if (!fs.existsSync(kPage)) throw new Error(`${kPage} is missing: build it with scripts/web`);
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile,
@@ -83,8 +88,8 @@ export async function OpenPage(browser,
     if (m.type() === 'error' || m.type() === 'warn') errors.push(`console: ${m.text()}`);
   });
   page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
-  await page.goto(pathToFileURL(kPage).href);
-  await page.waitForFunction(() => QuindaraPage.state.startUpDone, { timeout: 10000 });
+  await page.goto(pathToFileURL(kPage).href + query);
+  await page.waitForFunction(() => QuindaraLesson.state.presetApplied, { timeout: 10000 });
   return { page, errors };
 }
 

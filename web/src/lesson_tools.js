@@ -321,8 +321,12 @@ var QuindaraLesson = (function () {
 
   // The keys. Ctrl+P stays the browser's: it prints.
   function OnKey(e) {
+    // Esc closes the menu or the notice first, and only that.
     if (e.key === 'Escape') {
-      if (CloseMenu(true) || CloseNotice()) e.preventDefault();
+      if (CloseMenu(true) || CloseNotice()) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
       return;
     }
     if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
@@ -495,8 +499,8 @@ var QuindaraLesson = (function () {
     const tip = elements.readout.getBoundingClientRect();
     const p = document.getElementById('Sp0').getBoundingClientRect();
     const g = kReadoutGap / 2;
-    if (Overlap(tip, { left: p.left - g, right: p.right + g, top: p.top - g, bottom: p.bottom + g }))
-      PlaceReadout();
+    const point = { left: p.left - g, right: p.right + g, top: p.top - g, bottom: p.bottom + g };
+    if (Overlap(tip, point)) PlaceReadout();
     readoutFrame = requestAnimationFrame(FollowReadout);
   }
 
@@ -541,9 +545,10 @@ var QuindaraLesson = (function () {
       CancelLongPress();
       longPress = {
         x: e.clientX, y: e.clientY,
+        // The menu opens beside the finger, not under it, where the lifting would press it.
         timer: setTimeout(() => {
           longPress = null;
-          OpenMenu(e.clientX, e.clientY);
+          OpenMenu(e.clientX + kReadoutGap, e.clientY + kReadoutGap);
         }, kLongPressMs)
       };
     });
@@ -555,8 +560,6 @@ var QuindaraLesson = (function () {
     };
     pct.addEventListener('pointerup', lift);
     pct.addEventListener('pointercancel', lift);
-    // A touch on the diagram's canvas shows the readout instead of scrolling the page.
-    DiagramCanvas().style.touchAction = 'none';
   }
 
   function Element(tag, id, className) {

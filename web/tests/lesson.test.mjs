@@ -10,7 +10,9 @@ import { after, before, describe, it } from 'node:test';
 
 import { pathToFileURL } from 'node:url';
 
-import { kPage, Launch, OpenPage, Sleep, State, WaitFor, WindowPicture } from './browser.mjs';
+import {
+  kPage, Launch, OpenPage, Sleep, State, WaitFor, WindowPicture, WithOpenPage
+} from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
 const kInstruments = ['BtRel', 'PcC', 'BtStepb', 'BtStep', 'LabVf', 'Label19', 'LabS', 'Label18',
@@ -26,16 +28,8 @@ let browser;
 before(async () => { browser = await Launch({ scrollbars: true }); });
 after(async () => { await browser?.close(); });
 
-// Runs body on a freshly opened page and checks that the page logged no error meanwhile.
-async function WithPage(options, body) {
-  const { page, errors } = await OpenPage(browser, options);
-  try {
-    await body(page);
-    assert.deepEqual(errors, [], 'the page logged errors');
-  } finally {
-    await page.close();
-  }
-}
+// The page opened with options, body run on it, and no error logged meanwhile.
+const WithPage = (options, body) => WithOpenPage(browser, body, options);
 
 function Selected(page) {
   return page.evaluate((names) => names.filter((n) =>
@@ -187,7 +181,10 @@ describe('presets in the address', () => {
         { query: '?pressione=-20', presses: -20, baseline: '' },
         { query: '?strumenti=1', instruments: true },
         { query: '?avvia=1', running: true },
-        { query: '?temperatura=150&membrana=3&meccanismo=lineare', selected: ['OptL', 'OpT(2)', 'OpV(2)'] },
+        {
+          query: '?temperatura=150&membrana=3&meccanismo=lineare',
+          selected: ['OptL', 'OpT(2)', 'OpV(2)']
+        },
         {
           query: '?temperatura=150&membrana=3&meccanismo=lineare&pressione=-2&strumenti=1&avvia=1',
           selected: ['OptL', 'OpT(2)', 'OpV(2)'], presses: -2, instruments: true, running: true,
@@ -202,8 +199,14 @@ describe('presets in the address', () => {
           query: '?temperatura=120&membrana=2', selected: ['OpT(1)', 'OpV(1)'],
           notice: ['«120»', '«temperatura»', '50, 100, 150, 200']
         },
-        { query: '?colore=rosso&avvia=1', running: true, notice: ['«colore»', 'temperatura, membrana'] },
-        { query: '?pressione=21&strumenti=1', instruments: true, notice: ['«21»', 'da -20 a 20'] },
+        {
+          query: '?colore=rosso&avvia=1', running: true,
+          notice: ['«colore»', 'temperatura, membrana']
+        },
+        {
+          query: '?pressione=21&strumenti=1', instruments: true,
+          notice: ['«21»', 'da -20 a 20']
+        },
         {
           query: '?strumenti=0&meccanismo=LINEARE&membrana=3', selected: ['OpT(1)', 'OpV(2)'],
           notice: ['«0»', '«strumenti»', '«LINEARE»', 'rotativo, lineare']
@@ -231,7 +234,8 @@ describe('presets in the address', () => {
           } else {
             assert.ok(notice !== null, `${what}: no notice`);
             for (const piece of c.notice) assert.ok(notice.includes(piece), `${what}: ${notice}`);
-            assert.equal(await page.$eval('#lesson-notice', (e) => e.getAttribute('role')), 'alert');
+            assert.equal(await page.$eval('#lesson-notice', (e) => e.getAttribute('role')),
+              'alert');
           }
           // The notice takes no focus: Go keeps it, as after every start-up.
           assert.equal(await page.evaluate(() => document.activeElement.id), 'BtGo', what);
@@ -264,7 +268,8 @@ describe('presets in the address', () => {
       '%ZZ', '+', '=', 'a'.repeat(300)];
     const values = ['50', '100', '150', '200', '1', '2', '3', '5', 'rotativo', 'lineare', '-20',
       '20', '0', '-0', '+3', '007', '1e3', '0x10', ' 50', '', '=', '==1', '%FF%FE', '%E2%82%AC',
-      '%C3', '%', '%%', 'è', '€', '😀', '-', '-99999', '99999999999999999999', 'x'.repeat(5000)];
+      '%C3', '%', '%%', 'è', '€', '😀', '-', '-99999', '99999999999999999999',
+      'x'.repeat(5000)];
     const queries = [];
     for (let i = 0; i < 24; ++i) {
       const parts = [];
@@ -452,8 +457,8 @@ describe('data and pictures', () => {
           return e.defaultPrevented;
         });
         assert.equal(print, false, 'Ctrl+P');
-        assert.deepEqual(await page.evaluate(() => window.keysSeen.filter(([k]) => k !== 'Control')),
-          [['d', true], ['e', true], ['e', true], ['p', false]]);
+        const seen = await page.evaluate(() => window.keysSeen.filter(([k]) => k !== 'Control'));
+        assert.deepEqual(seen, [['d', true], ['e', true], ['e', true], ['p', false]]);
       });
       // With the report shown at one pixel ratio: a text box's text is its value.
       for (const [scale, report] of [[1, true], [2, false]]) {
@@ -547,7 +552,8 @@ describe('data and pictures', () => {
         const pct = (await SurfaceBuffers(page))[1];
         const labels = await page.evaluate(() => {
           const client = document.querySelector('#Pct .client').getBoundingClientRect();
-          return Array.from(document.querySelectorAll('#Pct .client > .label, #Pct .client > .shape'))
+          const shown = document.querySelectorAll('#Pct .client > .label, #Pct .client > .shape');
+          return Array.from(shown)
             .filter((e) => e.checkVisibility()).map((e) => {
               const r = e.getBoundingClientRect();
               return [r.left - client.left, r.top - client.top, r.right - client.left,

@@ -32,7 +32,8 @@ var QuindaraLesson = (function () {
   let menuReturnFocus = null;
   let statusTimer = null;
   const elements = {};
-  // For the tests: the last link made, and the last file offered for download.
+  // For the tests: the last link made, the last file offered for download, the notice's lines,
+  // and whether the address's settings are in place.
   const state = { link: null, download: null, notice: null, presetApplied: false };
 
   function Queue(event) {
@@ -83,8 +84,8 @@ var QuindaraLesson = (function () {
     state.download = { name: name, size: blob.size };
   }
 
-  // A short word that screen readers read and that goes again by itself.
-  // It shows under the title bar's own entry.
+  // A short word under the title bar's entry, which screen readers read and which goes again
+  // by itself.
   function Status(text) {
     const status = elements.status;
     status.textContent = text;
@@ -124,7 +125,10 @@ var QuindaraLesson = (function () {
 
   function PresetNotice(messages) {
     const lines = messages ? messages.split('\n') : [];
-    if (droppedParameters > 0)
+    if (droppedParameters === 1)
+      lines.push(`Indirizzo troppo lungo: un parametro oltre i primi ${kMaxParameters} è stato ` +
+        'ignorato.');
+    else if (droppedParameters > 1)
       lines.push(`Indirizzo troppo lungo: ${droppedParameters} parametri oltre i primi ` +
         `${kMaxParameters} sono stati ignorati.`);
     ShowNotice(lines);
@@ -227,7 +231,7 @@ var QuindaraLesson = (function () {
     return new Promise((resolve, reject) => {
       const img = new Image();
       img.onload = () => resolve(img);
-      img.onerror = () => reject(new Error('the picture of the controls did not load'));
+      img.onerror = () => reject(new Error('il disegno dei controlli non si è caricato'));
       img.src = url;
     });
   }
@@ -284,7 +288,8 @@ var QuindaraLesson = (function () {
 
   function CanvasBlob(canvas) {
     return new Promise((resolve, reject) => canvas.toBlob(
-      (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+      (blob) => (blob ? resolve(blob) : reject(new Error('il PNG non si è potuto fare'))),
+      'image/png'));
   }
 
   // The diagram alone: its box, drawing, labels and markers, without the buttons and options
@@ -299,7 +304,7 @@ var QuindaraLesson = (function () {
       const canvas = await Compose(root, diagram ? kNotInDiagram : []);
       Download(await CanvasBlob(canvas), FileName(which, 'png'));
     } catch (e) {
-      ShowNotice([`L'immagine non si è potuta salvare: ${e.message}`]);
+      ShowNotice([`L'immagine non si è potuta salvare: ${e.message}.`]);
     }
   }
 
@@ -330,8 +335,11 @@ var QuindaraLesson = (function () {
       return;
     }
     if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
-    const action = { d: ToggleInstruments, e: kActions.dati, s: kActions.finestra }[
-      e.key.toLowerCase()];
+    // By the letter, or by the key's place where the layout writes no Latin letter.
+    const keys = { d: ToggleInstruments, e: kActions.dati, s: kActions.finestra };
+    const letter = /^[a-z]$/i.test(e.key) ? e.key.toLowerCase() : e.code.replace(/^Key/, '')
+      .toLowerCase();
+    const action = keys[letter];
     if (!action) return;
     e.preventDefault();
     if (!e.repeat) action();

@@ -26,7 +26,9 @@ var QuindaraLesson = (function () {
   // Where the readout is shown: the pointer's place in the viewport, or null while hidden.
   let readoutAt = null;
   let readoutAtmY = null;
-  let readoutFrame = 0;
+  // Where the window lay in the viewport, and the readout's box there, when it was placed.
+  let readoutWindow = null;
+  let readoutBox = null;
   let readoutHideTimer = null;
   let longPress = null;
   let menuReturnFocus = null;
@@ -174,34 +176,36 @@ var QuindaraLesson = (function () {
     Download(new Blob([csv], { type: 'text/csv;charset=utf-8' }), FileName('dati', 'csv'));
   }
 
-  // Pictures. The surfaces' own pixel buffers give the drawings exactly; the controls above
-  // them are the page's own elements, drawn by the browser from a copy of them in an SVG
-  // picture, with the canvases left transparent so that the drawings show through.
+  // Pictures. The window's canvas (compositor.js) and the surfaces' own pixel buffers give the
+  // drawings exactly; the controls above them are the page's own elements, drawn by the browser
+  // from a copy of them in an SVG picture, with the canvases left transparent so that the
+  // drawings show through.
 
   // The element's place within root, in CSS pixels of the window (unscaled).
   function OffsetWithin(el, root) {
     let x = 0, y = 0;
-    for (let e = el; e && e !== root; e = e.offsetParent) {
+    for (let e = el; e && e !== root && e.offsetParent; e = e.offsetParent) {
       x += e.offsetLeft + e.offsetParent.clientLeft;
       y += e.offsetTop + e.offsetParent.clientTop;
     }
     return [x, y];
   }
 
-  function Shown(el, root) {
-    for (let e = el; e && e !== root.parentNode; e = e.parentNode)
-      if (e.style && e.style.display === 'none') return false;
-    return true;
-  }
-
   function PageStyle() {
     return Array.from(document.querySelectorAll('style')).map((s) => s.textContent).join('\n');
   }
 
+  // The controls the page paints into the window's canvas rather than letting the browser draw
+  // them (painted_controls.js): their elements are see-through, and lie where the control was
+  // when it began to be painted.
+  const kPaintedClasses = ['painted-face', 'painted-text', 'painted-shape', 'composed'];
+
   // The copy of root for the SVG picture: omitted controls removed, the pictures of the
-  // buttons and the sun as images, a text box's text as its content, and the elements that
-  // hold a surface without their own background (the picture gives it).
-  function ControlsCopy(root, omit, surfaceCanvases) {
+  // buttons and the sun as images, a text box's text as its content, canvases left
+  // transparent and the elements under them without a background of their own (the pixels put
+  // first give it). shown: the painted controls the picture does not hold, drawn by the browser
+  // in the copy at their places now.
+  function ControlsCopy(root, omit, shown) {
     const copy = root.cloneNode(true);
     const originals = root.querySelectorAll('*');
     const copies = copy.querySelectorAll('*');
@@ -210,8 +214,18 @@ var QuindaraLesson = (function () {
       const o = originals[i], c = copies[i];
       if (omit.includes(o.id)) drop.push(c);
       if (o.tagName === 'TEXTAREA') c.textContent = o.value;
+      if (shown && !omit.includes(o.id) && o.offsetParent !== null &&
+          kPaintedClasses.some((k) => o.classList.contains(k))) {
+        c.classList.remove(...kPaintedClasses);
+        const place = QuindaraPage.placeOf(o.id);
+        const at = OffsetWithin(o, root);
+        const left = parseFloat(o.style.left) || 0, top = parseFloat(o.style.top) || 0;
+        const [x, y] = [place.left - shown.left - (at[0] - left), place.top - shown.top -
+          (at[1] - top)];
+        c.style.transform = x !== left || y !== top ? `translate(${x - left}px, ${y - top}px)` : '';
+      }
       if (o.tagName !== 'CANVAS') continue;
-      if (surfaceCanvases.includes(o)) {
+      if (o.classList.contains('surface') || o.parentNode === root) {
         for (let e = c.parentNode; e && e !== copy.parentNode; e = e.parentNode)
           e.style.background = 'transparent';
         c.style.visibility = 'hidden';
@@ -224,6 +238,7 @@ var QuindaraLesson = (function () {
       }
     }
     for (const c of drop) c.remove();
+    copy.style.background = 'transparent';
     return copy;
   }
 
@@ -237,11 +252,12 @@ var QuindaraLesson = (function () {
   }
 
   // The picture of root (the window, or the diagram box) at the device pixels it is drawn
-  // with, as a canvas. omit: ids of controls left out.
+  // with, as a canvas. The window: its canvas as composed, with the painted controls, then the
+  // gauge's buffer where it is shown. The diagram: its buffer alone, inside the box's border,
+  // and every control of it but those omitted drawn by the browser.
   async function Compose(root, omit) {
     const pictures = QuindaraPage.surfacePictures();
-    const inside = pictures.filter((p) => root.contains(p.canvas) && Shown(p.canvas, root) &&
-      !omit.some((id) => document.getElementById(id)?.contains(p.canvas)));
+    const diagram = root.id !== 'Frm';
     const ratio = pictures[1].ratio;
     const width = root.offsetWidth, height = root.offsetHeight;
     const out = document.createElement('canvas');
@@ -250,23 +266,31 @@ var QuindaraLesson = (function () {
     const ctx = out.getContext('2d');
     ctx.fillStyle = getComputedStyle(root).backgroundColor;
     ctx.fillRect(0, 0, out.width, out.height);
-    for (const p of inside) {
-      const [x, y] = OffsetWithin(p.canvas, root);
-      ctx.putImageData(p.image, Math.round(x * ratio), Math.round(y * ratio));
+    if (diagram) {
+      ctx.putImageData(pictures[1].image, Math.round(root.clientLeft * ratio),
+        Math.round(root.clientTop * ratio));
+    } else {
+      ctx.putImageData(QuindaraPage.windowImage(), 0, 0);
+      for (const p of pictures) {
+        if (p.place || !p.element.checkVisibility()) continue;
+        const [x, y] = OffsetWithin(p.element, root);
+        ctx.putImageData(p.image, Math.round(x * ratio), Math.round(y * ratio));
+      }
     }
     // The controls, in a copy of the window placed as the page places them.
-    const copy = ControlsCopy(root, omit, inside.map((p) => p.canvas));
+    const box = diagram ? QuindaraPage.placeOf(root.id) : null;
+    const copy = ControlsCopy(root, omit, box);
     let body = copy;
-    if (root.id !== 'Frm') {
+    if (diagram) {
       copy.style.left = '0px';
       copy.style.top = '0px';
       copy.style.zIndex = '';
       body = document.createElement('div');
       body.id = 'Frm';
-      body.setAttribute('style', `position: relative; width: ${width}px; height: ${height}px`);
+      body.setAttribute('style', `position: relative; width: ${width}px; height: ${height}px; ` +
+        'background: transparent');
       body.appendChild(copy);
     }
-    body.style.background = 'transparent';
     // The copy inherits what the window inherits on the page.
     const page = document.createElement('div');
     const inherited = getComputedStyle(document.getElementById('Frm').parentNode);
@@ -429,7 +453,7 @@ var QuindaraLesson = (function () {
 
   // The pointer over the diagram. Its place goes to the module in twips of the diagram box;
   // the readout comes back and is shown beside the pointer, away from the current point.
-  function DiagramCanvas() { return QuindaraPage.surfacePictures()[1].canvas; }
+  function DiagramElement() { return QuindaraPage.surfacePictures()[1].element; }
 
   function OverDiagram(target) {
     const pct = document.getElementById('Pct');
@@ -437,12 +461,14 @@ var QuindaraLesson = (function () {
   }
 
   function AskReadout(clientX, clientY) {
-    const canvas = DiagramCanvas();
-    const r = canvas.getBoundingClientRect();
-    const scale = r.width / canvas.offsetWidth;
+    const diagram = DiagramElement();
+    const r = diagram.getBoundingClientRect();
+    const scale = r.width / diagram.offsetWidth;
     pointerTwips = { x: (clientX - r.left) / scale * 15, y: (clientY - r.top) / scale * 15 };
     readoutAt = { x: clientX, y: clientY };
     readoutAtmY = QuindaraPage.state.atmY;
+    const frm = document.getElementById('Frm').getBoundingClientRect();
+    readoutWindow = { left: frm.left, top: frm.top, scale: scale };
     if (!pointerPending) {
       pointerPending = true;
       Queue(Event.Pointer);
@@ -458,16 +484,28 @@ var QuindaraLesson = (function () {
     const tip = elements.readout;
     if (!text || readoutAt === null) {
       tip.hidden = true;
+      readoutBox = null;
       return;
     }
     tip.textContent = text;
     tip.hidden = false;
     PlaceReadout();
-    if (!readoutFrame) readoutFrame = requestAnimationFrame(FollowReadout);
   }
 
   function Overlap(a, b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  // The current point's marker in the viewport, with a margin, from its place in the window
+  // (its element lies still while the page paints it into the window's canvas).
+  function CurrentPoint() {
+    const p = QuindaraPage.placeOf('Sp0');
+    const { left, top, scale } = readoutWindow;
+    const g = kReadoutGap / 2;
+    return {
+      left: left + p.left * scale - g, top: top + p.top * scale - g,
+      right: left + (p.left + p.width) * scale + g, bottom: top + (p.top + p.height) * scale + g
+    };
   }
 
   // Beside the pointer, in the first corner around it that keeps clear of the current point
@@ -475,11 +513,7 @@ var QuindaraLesson = (function () {
   function PlaceReadout() {
     const tip = elements.readout;
     const w = tip.offsetWidth, h = tip.offsetHeight;
-    const p = document.getElementById('Sp0').getBoundingClientRect();
-    const point = {
-      left: p.left - kReadoutGap / 2, right: p.right + kReadoutGap / 2,
-      top: p.top - kReadoutGap / 2, bottom: p.bottom + kReadoutGap / 2
-    };
+    const point = CurrentPoint();
     const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
     const { x, y } = readoutAt;
     const g = kReadoutGap;
@@ -494,26 +528,25 @@ var QuindaraLesson = (function () {
       if (best === null || score > best.score) best = { left: left, top: top, score: score };
       if (score === 3) break;
     }
-    tip.style.left = Math.round(Math.max(0, Math.min(best.left, vw - w))) + 'px';
-    tip.style.top = Math.round(Math.max(0, Math.min(best.top, vh - h))) + 'px';
+    const left = Math.round(Math.max(0, Math.min(best.left, vw - w)));
+    const top = Math.round(Math.max(0, Math.min(best.top, vh - h)));
+    tip.style.left = left + 'px';
+    tip.style.top = top + 'px';
+    readoutBox = { left: left, top: top, right: left + w, bottom: top + h };
   }
 
-  // While the readout shows, the current point may move under it (during a run) and the
-  // pressure scale may change (a setting, an arrow): it moves away, and is asked for again.
-  function FollowReadout() {
-    readoutFrame = 0;
-    if (elements.readout.hidden || readoutAt === null) return;
+  // At every frame shown while the readout shows: the current point may have moved under it
+  // (during a run), and the pressure scale may have changed (a setting, an arrow). Only
+  // arithmetic unless it must move: the page stays still while the engine runs.
+  function FrameShown() {
+    if (readoutBox === null || readoutAt === null) return;
     if (QuindaraPage.state.atmY !== readoutAtmY) AskReadout(readoutAt.x, readoutAt.y);
-    const tip = elements.readout.getBoundingClientRect();
-    const p = document.getElementById('Sp0').getBoundingClientRect();
-    const g = kReadoutGap / 2;
-    const point = { left: p.left - g, right: p.right + g, top: p.top - g, bottom: p.bottom + g };
-    if (Overlap(tip, point)) PlaceReadout();
-    readoutFrame = requestAnimationFrame(FollowReadout);
+    if (Overlap(readoutBox, CurrentPoint())) PlaceReadout();
   }
 
   function HideReadout() {
     readoutAt = null;
+    readoutBox = null;
     elements.readout.hidden = true;
     clearTimeout(readoutHideTimer);
   }
@@ -627,6 +660,7 @@ var QuindaraLesson = (function () {
     addressQuery: AddressQuery,
     presetNotice: PresetNotice,
     presetApplied: function () { state.presetApplied = true; },
+    frameShown: FrameShown,
     dataReady: DataReady,
     linkReady: LinkReady,
     pointer: Pointer,

@@ -797,6 +797,7 @@ var QuindaraPage = (function () {
     state.dispX = dispX;
     state.slideX = slideX;
     state.atmY = atmY;
+    QuindaraLesson.frameShown();
     if (loopDepth > 0 && timer === null) {
       StartTimer();
     } else if (loopDepth === 0 && timer !== null) {
@@ -929,10 +930,12 @@ var QuindaraPage = (function () {
     closed: Closed,
     // For the lesson tools (lesson_tools.js): an event of theirs queued, and the surfaces'
     // pictures as their buffers hold them (whole frames: the page's code runs only while the
-    // module waits, after it has put its frame on the canvases).
+    // module waits, after it has put its frame on the canvases), each with the element that
+    // stands for it on the page and, when composed into the window's canvas, its place there.
     queueEvent: Push,
     surfacePictures: function () {
-      return surfaces.map((s) => ({ canvas: s.canvas, image: s.image, ratio: s.ratio }));
+      return surfaces.map((s) => ({ element: s.element, place: s.place, image: s.image,
+        ratio: s.ratio }));
     },
     // For the tests and the benchmark: the state the module last reported, a Stop clicked in
     // the wait of the given frame, and the time at which a frame is drawn.

@@ -125,19 +125,23 @@ async function SurfaceBuffers(page) {
     c.width = p.image.width;
     c.height = p.image.height;
     c.getContext('2d').putImageData(p.image, 0, 0);
-    const at = p.canvas.getBoundingClientRect();
-    const scale = at.width / p.canvas.offsetWidth;
     const frm = document.getElementById('Frm').getBoundingClientRect();
+    const scale = frm.width / document.getElementById('Frm').offsetWidth;
+    const at = p.element.getBoundingClientRect();
+    // Where it lies in the window, and where the controls lie now (a painted one's element
+    // may not follow it).
+    const left = p.place ? p.place.left : (at.left - frm.left) / scale;
+    const top = p.place ? p.place.top : (at.top - frm.top) / scale;
     const covered = [];
     for (const el of document.querySelectorAll('#Frm [data-index]')) {
-      if (!el.checkVisibility() || el.contains(p.canvas)) continue;
-      const r = el.getBoundingClientRect();
-      covered.push([(r.left - at.left) / scale, (r.top - at.top) / scale,
-        (r.right - at.left) / scale, (r.bottom - at.top) / scale].map((v) => v * p.ratio));
+      if (!el.checkVisibility() || el.contains(p.element)) continue;
+      const r = QuindaraPage.placeOf(el.id);
+      covered.push([r.left - left, r.top - top, r.left + r.width - left, r.top + r.height - top]
+        .map((v) => v * p.ratio));
     }
     return {
-      png: c.toDataURL().split(',')[1], covered: covered, shown: p.canvas.checkVisibility(),
-      left: (at.left - frm.left) / scale, top: (at.top - frm.top) / scale
+      png: c.toDataURL().split(',')[1], covered: covered, shown: p.element.checkVisibility(),
+      left: left, top: top
     };
   }));
   return list.map((s) => ({ ...s, picture: ReadPng(Buffer.from(s.png, 'base64')) }));
@@ -426,9 +430,11 @@ describe('data and pictures', () => {
         assert.ok(Math.abs(number(last[1]) - s.crankAngle) <= 0.00005, `angle ${last[1]}`);
         // The last point is where the diagram's markers stand.
         const markers = await page.evaluate(() => {
-          const client = document.querySelector('#Pct .client').getBoundingClientRect();
-          const at = (n) => document.getElementById(n).getBoundingClientRect();
-          return { x: at('Spx').left - client.left, y: at('Spy').top - client.top };
+          const client = QuindaraPage.placeOf('Pct');
+          return {
+            x: QuindaraPage.placeOf('Spx').left - client.left - 1,
+            y: QuindaraPage.placeOf('Spy').top - client.top - 1
+          };
         });
         const volume = (markers.x * 15 - 235) / 500;
         const pressure = 10 * (markers.y * 15 - 6975) / s.atmY;
@@ -516,8 +522,14 @@ describe('data and pictures', () => {
         // A touch screen: the page loads again.
         await page.setViewport({ width: 1300, height: 620, hasTouch: true });
         await page.waitForFunction(() => QuindaraLesson.state.presetApplied, { timeout: 10000 });
+        // The markers away from where their elements were made.
+        const start = (await State(page)).framesDrawn;
+        await page.evaluate((f) => QuindaraPage.stopAtFrame(f), start + 60);
+        await Click(page, 'BtGo');
+        await WaitFor(page, (s, f) => s.framesDrawn >= f && !s.running && s.loopDepth === 0,
+          { arg: start + 60 });
         const inside = await page.evaluate(() => {
-          const r = document.querySelector('#Pct canvas').getBoundingClientRect();
+          const r = document.querySelector('#Pct .surface').getBoundingClientRect();
           return [r.left + 300, r.top + 420];
         });
         // A long touch opens the menu; a right click does too.
@@ -551,13 +563,13 @@ describe('data and pictures', () => {
         assert.deepEqual([...picture.data.subarray(i, i + 3)], [0, 0, 0], 'no border');
         const pct = (await SurfaceBuffers(page))[1];
         const labels = await page.evaluate(() => {
-          const client = document.querySelector('#Pct .client').getBoundingClientRect();
+          const client = QuindaraPage.placeOf('Pct');
           const shown = document.querySelectorAll('#Pct .client > .label, #Pct .client > .shape');
           return Array.from(shown)
             .filter((e) => e.checkVisibility()).map((e) => {
-              const r = e.getBoundingClientRect();
-              return [r.left - client.left, r.top - client.top, r.right - client.left,
-                r.bottom - client.top];
+              const r = QuindaraPage.placeOf(e.id);
+              const [x, y] = [r.left - client.left - 1, r.top - client.top - 1];
+              return [x, y, x + r.width, y + r.height];
             });
         });
         assert.equal(DifferentFromBuffer(picture, { ...pct, covered: labels }, 1, 1), 0);
@@ -574,6 +586,13 @@ describe('data and pictures', () => {
           }
         }
         assert.ok(green > 10, 'no "10 J" in the picture');
+        // The current point's red marker, where it is now.
+        const sp0 = await page.evaluate(() => {
+          const client = QuindaraPage.placeOf('Pct'), p = QuindaraPage.placeOf('Sp0');
+          return [p.left - client.left + p.width / 2, p.top - client.top + p.height / 2];
+        });
+        const k = (Math.floor(sp0[1]) * picture.width + Math.floor(sp0[0])) * 4;
+        assert.deepEqual([...picture.data.subarray(k, k + 3)], [255, 0, 0], 'no current point');
       });
     } finally {
       await downloads.close();
@@ -598,7 +617,7 @@ describe('the link', () => {
       assert.ok(link.startsWith(pathToFileURL(kPage).href + '?'), link);
       const expected = { selected: await Selected(page), atmY: (await State(page)).atmY };
       // The same from the diagram's menu.
-      const box = await page.$eval('#Pct canvas', (c) => {
+      const box = await page.$eval('#Pct .surface', (c) => {
         const r = c.getBoundingClientRect();
         return [r.left + 300, r.top + 420];
       });
@@ -622,7 +641,17 @@ describe('the link', () => {
 describe('the readout', () => {
   it('shows volume and pressure under the pointer, never over the current point', async () => {
     await WithPage({}, async (page) => {
-      const canvas = await page.$eval('#Pct canvas', (c) => {
+      // The current point's marker in the viewport (the page paints it where its element does
+      // not follow).
+      await page.evaluate(() => {
+        window.CurrentPoint = () => {
+          const frm = document.getElementById('Frm').getBoundingClientRect();
+          const p = QuindaraPage.placeOf('Sp0');
+          return { left: frm.left + p.left, top: frm.top + p.top, right: frm.left + p.left +
+            p.width, bottom: frm.top + p.top + p.height };
+        };
+      });
+      const canvas = await page.$eval('#Pct .surface', (c) => {
         const r = c.getBoundingClientRect();
         return { left: r.left, top: r.top };
       });
@@ -648,9 +677,9 @@ describe('the readout', () => {
       // at every frame the browser shows.
       await Click(page, 'BtGo');
       await Sleep(200);
-      const sp0 = await page.$eval('#Sp0', (e) => {
-        const r = e.getBoundingClientRect();
-        return [r.left + r.width / 2, r.top + r.height / 2];
+      const sp0 = await page.evaluate(() => {
+        const r = CurrentPoint();
+        return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
       });
       await page.mouse.move(sp0[0] + 4, sp0[1] - 3);
       const result = await page.evaluate(() => new Promise((resolve) => {
@@ -660,7 +689,7 @@ describe('the readout', () => {
           if (t.checkVisibility()) {
             ++shown;
             const a = t.getBoundingClientRect();
-            const b = document.getElementById('Sp0').getBoundingClientRect();
+            const b = CurrentPoint();
             if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
               ++covered;
           }

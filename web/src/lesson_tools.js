@@ -251,32 +251,34 @@ var QuindaraLesson = (function () {
     });
   }
 
+  // A surface's pixels as they are now: the module draws on into the buffer while the window's
+  // picture comes back from its canvas.
+  function Copied(image) {
+    return new ImageData(new Uint8ClampedArray(image.data), image.width, image.height);
+  }
+
   // The picture of root (the window, or the diagram box) at the device pixels it is drawn
   // with, as a canvas. The window: its canvas as composed, with the painted controls, then the
   // gauge's buffer where it is shown. The diagram: its buffer alone, inside the box's border,
-  // and every control of it but those omitted drawn by the browser.
+  // and every control of it but those omitted drawn by the browser. Everything is taken at one
+  // moment: the window's canvas is asked for first, and answers with every frame sent before.
   async function Compose(root, omit) {
     const pictures = QuindaraPage.surfacePictures();
     const diagram = root.id !== 'Frm';
     const ratio = pictures[1].ratio;
-    const width = root.offsetWidth, height = root.offsetHeight;
-    const out = document.createElement('canvas');
-    out.width = Math.round(width * ratio);
-    out.height = Math.round(height * ratio);
-    const ctx = out.getContext('2d');
-    ctx.fillStyle = getComputedStyle(root).backgroundColor;
-    ctx.fillRect(0, 0, out.width, out.height);
+    const windowImage = diagram ? null : QuindaraPage.windowImage();
+    const buffers = [];
     if (diagram) {
-      ctx.putImageData(pictures[1].image, Math.round(root.clientLeft * ratio),
-        Math.round(root.clientTop * ratio));
+      buffers.push({ image: Copied(pictures[1].image), x: root.clientLeft, y: root.clientTop });
     } else {
-      ctx.putImageData(QuindaraPage.windowImage(), 0, 0);
       for (const p of pictures) {
         if (p.place || !p.element.checkVisibility()) continue;
         const [x, y] = OffsetWithin(p.element, root);
-        ctx.putImageData(p.image, Math.round(x * ratio), Math.round(y * ratio));
+        buffers.push({ image: Copied(p.image), x: x, y: y });
       }
     }
+    const width = root.offsetWidth, height = root.offsetHeight;
+    const background = getComputedStyle(root).backgroundColor;
     // The controls, in a copy of the window placed as the page places them.
     const box = diagram ? QuindaraPage.placeOf(root.id) : null;
     const copy = ControlsCopy(root, omit, box);
@@ -300,13 +302,23 @@ var QuindaraLesson = (function () {
     style.textContent = PageStyle();
     page.appendChild(style);
     page.appendChild(body);
+    const out = document.createElement('canvas');
+    out.width = Math.round(width * ratio);
+    out.height = Math.round(height * ratio);
     const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${out.width}" ` +
       `height="${out.height}" viewBox="0 0 ${width} ${height}"><foreignObject x="0" y="0" ` +
       `width="${width}" height="${height}">${new XMLSerializer().serializeToString(page)}` +
       '</foreignObject></svg>';
     // A data address, not a blob's: a picture from a blob would taint the canvas.
-    const img = await LoadImage('data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg));
-    ctx.drawImage(img, 0, 0, out.width, out.height);
+    const [composed, controls] = await Promise.all([windowImage,
+      LoadImage('data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg))]);
+    const ctx = out.getContext('2d');
+    ctx.fillStyle = background;
+    ctx.fillRect(0, 0, out.width, out.height);
+    if (composed) ctx.putImageData(composed, 0, 0);
+    for (const b of buffers)
+      ctx.putImageData(b.image, Math.round(b.x * ratio), Math.round(b.y * ratio));
+    ctx.drawImage(controls, 0, 0, out.width, out.height);
     return out;
   }
 

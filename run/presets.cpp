@@ -362,7 +362,10 @@ void ApplyPreset(Simulator& sim, const Preset& preset) {
 std::string PresetQuery(const Simulator& sim) {
   std::string out;
   auto add = [&](const PresetSpec& spec, const std::string& value) {
-    out += (out.empty() ? "" : "&") + std::string(spec.name) + "=" + value;
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string for an overlapping
+    // copy (-Wrestrict) and the release build stops.
+    if (!out.empty()) out += '&';
+    out.append(spec.name).append("=").append(value);
   };
   for (const PresetSpec& spec : kPresets) {
     switch (spec.action) {

@@ -41,19 +41,22 @@ void Markers::SetVisible(Control control, bool visible) {
 
 void Markers::PaintOne(QPainter& painter, const Marker& marker) {
   const QRect& g = marker.geometry;
+  painter.save();
+  // Nothing outside the marker's place, which is what a move repaints: at a fractional device
+  // pixel ratio an antialiased edge would reach into device pixels beyond it.
+  painter.setClipRect(g, Qt::IntersectClip);
   if (marker.form == Form::Rectangle) {
     painter.fillRect(g, marker.fill);
-    return;
+  } else {
+    // A circle is as wide as the shorter side and sits in the middle of its place.
+    const int diameter = std::min(g.width(), g.height());
+    const QRect square(g.x() + (g.width() - diameter) / 2, g.y() + (g.height() - diameter) / 2,
+                       diameter, diameter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(marker.fill);
+    painter.drawEllipse(square);
   }
-  // A circle is as wide as the shorter side and sits in the middle of its place.
-  const int diameter = std::min(g.width(), g.height());
-  const QRect square(g.x() + (g.width() - diameter) / 2, g.y() + (g.height() - diameter) / 2,
-                     diameter, diameter);
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(marker.fill);
-  painter.drawEllipse(square);
   painter.restore();
 }
 

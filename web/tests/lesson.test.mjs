@@ -545,6 +545,14 @@ describe('data and pictures', () => {
           'Copia collegamento']);
         await page.keyboard.press('Escape');
         assert.equal(await items(), null);
+        // From the keyboard, on the focused diagram; Esc gives the focus back.
+        await page.focus('#Pct');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('F10');
+        await page.keyboard.up('Shift');
+        assert.equal((await items()).length, 4, 'Shift+F10');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
         await page.mouse.click(...inside, { button: 'right' });
         assert.equal((await items()).length, 4);
         assert.equal(await page.evaluate(() => document.activeElement.textContent),
@@ -602,6 +610,8 @@ describe('data and pictures', () => {
 
 describe('the link', () => {
   it('copies the address of the current settings, which opens the page so set', async () => {
+    await browser.defaultBrowserContext().overridePermissions('file://',
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     let link = null;
     await WithPage({}, async (page) => {
       for (const name of ['OpT(3)', 'OpV(2)', 'OptL', 'BtPp', 'BtPp'])
@@ -615,6 +625,8 @@ describe('the link', () => {
       assert.deepEqual(status, [true, 'Collegamento copiato', 'status']);
       link = await page.evaluate(() => QuindaraLesson.state.link);
       assert.ok(link.startsWith(pathToFileURL(kPage).href + '?'), link);
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link,
+        'not on the clipboard');
       const expected = { selected: await Selected(page), atmY: (await State(page)).atmY };
       // The same from the diagram's menu.
       const box = await page.$eval('#Pct .surface', (c) => {

@@ -221,7 +221,12 @@ describe('full screen', () => {
       assert.ok(big.left >= 0 && big.right <= 1920.5 && big.top >= 0 && big.bottom <= 1080.5 &&
         Math.abs(big.top - (1080 - big.bottom)) <= 1, `the window lies at ${JSON.stringify(big)}`);
       assert.equal(await page.$eval('#fullscreen', (e) => e.getAttribute('aria-pressed')), 'true');
-      const sharp = await OffCanvas(page);
+      // The window's canvas is redrawn at its new size by its worker: wait for that frame.
+      let sharp = await OffCanvas(page);
+      for (let i = 0; i < 30 && sharp.share >= 0.001; ++i) {
+        await Sleep(100);
+        sharp = await OffCanvas(page);
+      }
       console.log(`full screen: the engine drawn at ${sharp.ratio.toFixed(3)} device pixels ` +
         `a pixel, ${(100 * sharp.share).toFixed(3)} % of its pixels on the screen differ`);
       assert.equal(sharp.width, Math.round(560 * big.scale), 'the engine\'s canvas is stretched');

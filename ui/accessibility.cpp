@@ -208,7 +208,7 @@ class EngineAccessible : public QAccessibleObject {
     const QRect onWindow = QRectF(kEnginePictureLeft * toPixels, kEnginePictureTop * toPixels,
                                   kEnginePictureWidth * toPixels, kEnginePictureHeight * toPixels)
                                .toRect();
-    return QRect(Window().mapToGlobal(onWindow.topLeft()), onWindow.size());
+    return QRect(Window().Stage().mapToGlobal(onWindow.topLeft()), onWindow.size());
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -25,6 +26,7 @@
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
+#include "ui/full_screen.h"
 #include "ui/lesson_tools.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
@@ -59,6 +61,9 @@ bool TabStop(QWidget* w, QWidget* window) {
   return w->focusPolicy() & Qt::TabFocus;
 }
 
+// The offscreen platform's made-up screen is no screen a window has to fit.
+bool OnARealScreen() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -76,8 +81,11 @@ MainWindow::MainWindow(QWidget* parent)
   // The focus is shown from the start, not only after the first Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);
 
-  frm_ = std::make_unique<ImageSurface>("Frm", *this, palette().color(QPalette::Button),
-                                        devicePixelRatioF());
+  // The form's own surface and controls lie on the stage, which the window centres.
+  stage_ = new SurfaceView(this);
+  stage_->setObjectName(QStringLiteral("Frm client"));
+  stage_->setGeometry(rect());
+  stage_->CreateSurface("Frm", palette().color(QPalette::Button));
   // Before the controls: an assistive technology may ask for the window's children while they
   // are being built.
   engine_ = new EnginePicture(*this);
@@ -95,9 +103,13 @@ MainWindow::MainWindow(QWidget* parent)
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { StepZoom(1); });
   connect(new QShortcut(QKeySequence(QKeySequence::ZoomOut), this), &QShortcut::activated, this,
           [this] { StepZoom(-1); });
-  connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this,
-          [this] { SetZoom(1.0); });
+  connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this, [this] {
+    if (!fullScreen_->Active()) SetZoom(1.0);
+  });
   tools_ = std::make_unique<LessonTools>(*this);
+
+  // F11: full screen.
+  fullScreen_ = new FullScreen(*this);
 
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then
@@ -114,6 +126,10 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+ImageSurface& MainWindow::Frm() { return stage_->Surface(); }
+
+QWidget& MainWindow::Stage() const { return *stage_; }
 
 ImageSurface& MainWindow::Pct() {
   return static_cast<PictureBox*>(Widget(Control::Pct))->Surface();
@@ -135,7 +151,7 @@ const Markers::Marker* MainWindow::MarkerOf(Control control) {
 }
 
 QWidget* MainWindow::ClientOf(Control container) {
-  if (container == kForm) return this;
+  if (container == kForm) return stage_;
   QWidget* widget = Widget(container);
   if (Spec(container).kind == Kind::PictureBox) return &static_cast<PictureBox*>(widget)->Client();
   return widget;
@@ -389,16 +405,25 @@ void MainWindow::SetZoom(qreal zoom) {
 }
 
 void MainWindow::StepZoom(int steps) {
-  // The step nearest the present zoom, then as many steps on.
-  size_t at = 0;
-  for (size_t i = 0; i < kZoomSteps.size(); ++i)
-    if (std::abs(kZoomSteps[i] - zoom_) < std::abs(kZoomSteps[at] - zoom_)) at = i;
-  const int to =
-      std::clamp(static_cast<int>(at) + steps, 0, static_cast<int>(kZoomSteps.size()) - 1);
+  // In full screen the picture already has the largest scale that fits.
+  if (fullScreen_->Active()) return;
+  // The step nearest a zoom, then as many steps on.
+  auto nearest = [](qreal zoom) {
+    size_t at = 0;
+    for (size_t i = 0; i < kZoomSteps.size(); ++i)
+      if (std::abs(kZoomSteps[i] - zoom) < std::abs(kZoomSteps[at] - zoom)) at = i;
+    return static_cast<int>(at);
+  };
+  const int at = nearest(zoom_);
+  int to = std::clamp(at + steps, 0, static_cast<int>(kZoomSteps.size()) - 1);
+  // Going up, the window stays on its screen: the largest step that fits is the last, and a
+  // window already larger (Ctrl+0 on a small screen) grows no more.
+  if (steps > 0 && OnARealScreen())
+    to = std::max(at, std::min(to, nearest(LargestStepThatFits(kZoomSteps.back()))));
   SetZoom(kZoomSteps[static_cast<size_t>(to)]);
 }
 
-qreal MainWindow::ZoomToFit() const {
+qreal MainWindow::LargestStepThatFits(qreal atMost) const {
   // Room for a title bar and a window manager's edges, which are not known before the window
   // is shown.
   constexpr int kFrameRoom = 48;
@@ -406,7 +431,7 @@ qreal MainWindow::ZoomToFit() const {
   if (!s) return 1.0;
   const QSize room = s->availableSize() - QSize(kFrameRoom / 4, kFrameRoom);
   for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
-    if (*it > 1.0) continue;
+    if (*it > atMost) continue;
     const double w = kFormWidthTwips * *it / kTwipsPerPixel;
     const double h = kFormHeightTwips * *it / kTwipsPerPixel;
     if (w <= room.width() && h <= room.height()) return *it;
@@ -416,7 +441,11 @@ qreal MainWindow::ZoomToFit() const {
 
 void MainWindow::ApplyZoom() {
   const qreal dpr = devicePixelRatioF();
-  setFixedSize(ZoomPx(kFormWidthTwips), ZoomPx(kFormHeightTwips));
+  const QSize form(ZoomPx(kFormWidthTwips), ZoomPx(kFormHeightTwips));
+  // In full screen the window keeps the screen's size and the stage is centred on it.
+  if (!fullScreen_->Active()) setFixedSize(form);
+  stage_->setGeometry(
+      QRect(QPoint((width() - form.width()) / 2, (height() - form.height()) / 2), form));
   setFont(ControlFont(FontSpec{}, zoom_));
   const int line = std::max(1, static_cast<int>(std::nearbyint(zoom_)));
   // Containers come before their controls in the table, so that a box has its new client
@@ -470,7 +499,7 @@ void MainWindow::ApplyZoom() {
         break;
     }
   }
-  frm_->SetZoom(zoom_);
+  Frm().SetZoom(zoom_);
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event) {
@@ -488,17 +517,22 @@ void MainWindow::Activated() {
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
+  // Only what the stage leaves uncovered: the margins of full screen.
   QPainter p(this);
-  for (const QRect& r : event->region()) frm_->PaintOn(p, r);
+  p.fillRect(event->rect(), palette().color(QPalette::Window));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  stage_->move((width() - stage_->width()) / 2, (height() - stage_->height()) / 2);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  // A screen smaller than the window (a netbook, a 1024 x 768 projector) gets it smaller. The
-  // offscreen platform's made-up screen is no screen a window has to fit.
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) SetZoom(ZoomToFit());
+  // A screen smaller than the window (a netbook, a 1024 x 768 projector) gets it smaller.
+  if (OnARealScreen()) SetZoom(ZoomToFit());
   // Some platforms do not activate a newly shown window by themselves: ask for it once the
   // window is on the screen, and run start-up anyway if the activation never comes.
   QMetaObject::invokeMethod(
@@ -526,7 +560,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // The timer stays until the window is destroyed, and every wait starts it: a loop still
     // unwinding never waits for a tick that does not come.
-    frm_->Detach();
+    Frm().Detach();
     Pct().Detach();
     PcC().Detach();
   }
@@ -641,7 +675,7 @@ void MainWindow::RequestClose() {
 void MainWindow::PrepareWait() {
   // The frame is complete: its changes go to the screen in one repaint.
   if (!sim_.closed) {
-    frm_->Flush();
+    Frm().Flush();
     Pct().Flush();
     PcC().Flush();
   }

@@ -21,6 +21,8 @@ namespace quindara {
 
 class EnginePicture;
 class LessonTools;
+class FullScreen;
+class SurfaceView;
 
 class MainWindow : public QWidget, public Window {
   Q_OBJECT
@@ -30,7 +32,7 @@ class MainWindow : public QWidget, public Window {
   ~MainWindow() override;
 
   // The window port.
-  ImageSurface& Frm() override { return *frm_; }
+  ImageSurface& Frm() override;
   ImageSurface& Pct() override;
   ImageSurface& PcC() override;
   void SetCaption(Control control, const std::string& text) override;
@@ -47,6 +49,9 @@ class MainWindow : public QWidget, public Window {
   QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
   // A marker's colour, place in its view and visibility; null for a control that is no marker.
   const Markers::Marker* MarkerOf(Control control);
+  // The window's picture: the form's surface and its controls. It covers the window, except in
+  // full screen (ui/full_screen.*), where it lies centred on the window's face colour.
+  QWidget& Stage() const;
   // The engine picture as assistive technologies see it.
   EnginePicture& Engine() const { return *engine_; }
   Simulator& Sim() { return sim_; }
@@ -67,7 +72,10 @@ class MainWindow : public QWidget, public Window {
   void StepZoom(int steps);
   // The largest step up to 100 % at which the window with room for a title bar fits the
   // available part of its screen.
-  qreal ZoomToFit() const;
+  qreal ZoomToFit() const { return LargestStepThatFits(1.0); }
+  // The largest step up to atMost at which the window with room for a title bar fits the
+  // available part of its screen; the smallest step when none does.
+  qreal LargestStepThatFits(qreal atMost) const;
 
   // If no activation has come this long after the window was first shown, start-up runs
   // anyway: a window that is shown but never activated must not stay blank.
@@ -78,6 +86,7 @@ class MainWindow : public QWidget, public Window {
   // sure the timer is ticking.
   void PrepareWait();
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -111,7 +120,8 @@ class MainWindow : public QWidget, public Window {
   // Each control's place and size in twips, as the table gives it or the core last set it.
   std::array<QRectF, kControlCount> twips_{};
   qreal zoom_ = 1.0;
-  std::unique_ptr<ImageSurface> frm_;
+  SurfaceView* stage_;
+  FullScreen* fullScreen_;
   EnginePicture* engine_ = nullptr;
   QTimer* tim_;
   bool shownOnce_ = false;

@@ -20,7 +20,8 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   if (!surface_) return;
   QPainter p(this);
   for (const QRect& r : event->region()) surface_->PaintOn(p, r);
-  if (parentWidget()->hasFocus()) {
+  // The form's stage has no ring; a picture box has one while it has the focus.
+  if (qobject_cast<PictureBox*>(parentWidget()) && parentWidget()->hasFocus()) {
     p.setClipRegion(event->region());
     const int w = static_cast<int>(std::nearbyint(PictureBox::kFocusRingWidth * Surface().Zoom()));
     QPen pen(palette().color(QPalette::Highlight), w);

@@ -35,6 +35,14 @@ start_display() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
+# start_window_manager: starts openbox on the display, ended with the test.
+start_window_manager() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
+  wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+}
+
 # start_app BINARY [ARGUMENTS...]: starts the program and waits for its main window; sets APP_PID
 # and WID.
 start_app() {
@@ -58,6 +66,17 @@ pixel() {
   local ox oy
   read -r ox oy < <(window_origin)
   convert "$1" -format "%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.r)],%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.g)],%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.b)]" info:
+}
+
+# colour_near FILE X Y R,G,B: the colour within a pixel of the window-client (X, Y).
+colour_near() {
+  local dx dy
+  for dx in -1 0 1; do
+    for dy in -1 0 1; do
+      [ "$(pixel "$1" $(($2 + dx)) $(($3 + dy)))" = "$4" ] && return 0
+    done
+  done
+  return 1
 }
 
 # region_differs A B W H X Y: true when the window-client rectangle differs between two shots.

@@ -7,10 +7,7 @@ source "$(dirname "$0")/lib.bash"
 BIN="$1"
 
 start_display
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-wait_until 20 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+start_window_manager
 
 start_app "$BIN"
 wait_until 20 first_picture || fail "no first picture under openbox"

@@ -9,15 +9,7 @@ BIN="$1"
 window_size() { xdotool getwindowgeometry --shell "$WID" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w "x" h}'; }
 
 # hot_wall_at FILE X Y: the red of the hot wall within a pixel of the window's (X, Y).
-hot_wall_at() {
-  local dx dy
-  for dx in -1 0 1; do
-    for dy in -1 0 1; do
-      [ "$(pixel "$1" $(($2 + dx)) $(($3 + dy)))" = "255,0,0" ] && return 0
-    done
-  done
-  return 1
-}
+hot_wall_at() { colour_near "$1" "$2" "$3" 255,0,0; }
 
 size_is() { [ "$(window_size)" = "$1" ]; }
 expect_size() {

@@ -287,7 +287,8 @@ class PaintSpy : public QObject {
 
 TEST(Surfaces, RepaintWhatWasDrawnAndWhatAClearErased) {
   auto window = StartedWindow();
-  PaintSpy spy(window.get());
+  // The form's surface is shown by the window's stage, which covers the window.
+  PaintSpy spy(&window->Stage());
   // Erasing the engine picture of start-up repaints it.
   window->Frm().Clear();
   EXPECT_GT(spy.Settle().boundingRect().width(), Px(5000));

@@ -30,6 +30,7 @@
 #include "ui/lesson_tools.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/print.h"
 #include "ui/push_button.h"
 
 namespace quindara {
@@ -108,8 +109,9 @@ MainWindow::MainWindow(QWidget* parent)
   });
   tools_ = std::make_unique<LessonTools>(*this);
 
-  // F11: full screen.
+  // F11: full screen; Ctrl+P: print.
   fullScreen_ = new FullScreen(*this);
+  InstallPrinting(*this);
 
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing: the window's picture on one landscape page of A4 or Letter, whole, fitted to the
+// page and centred, on white paper, in the colours of the screen, the selected options' dark
+// faces included (printed to a PDF file, rasterised by pdftoppm); Ctrl+P opens the dialog.
+#include "ui/print.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/push_button.h"
+
+namespace quindara::test {
+namespace {
+
+// The pages of a PDF as images at the resolution, or none when pdftoppm fails.
+std::vector<QImage> Rasterise(const QString& pdf, int dpi) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  EXPECT_FALSE(tool.isEmpty()) << "pdftoppm is missing: install poppler-utils (scripts/setup.sh)";
+  if (tool.isEmpty()) return {};
+  const QString prefix = pdf + QStringLiteral("-page");
+  QProcess process;
+  process.start(tool, {"-r", QString::number(dpi), "-png", pdf, prefix});
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  std::vector<QImage> pages;
+  const QFileInfo info(pdf);
+  for (const QFileInfo& page : QDir(info.path())
+                                   .entryInfoList({info.fileName() + QStringLiteral("-page*.png")},
+                                                  QDir::Files, QDir::Name))
+    pages.push_back(QImage(page.filePath()).convertToFormat(QImage::Format_RGB32));
+  return pages;
+}
+
+// The smallest rectangle that holds every pixel that is not white paper.
+QRect Printed(const QImage& page) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(line[x]) < 250) box |= QRect(x, y, 1, 1);
+  }
+  return box;
+}
+
+double Luminance(QColor c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
+
+// Colours after the way through PDF and back: within a few levels.
+bool Like(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+         std::abs(a.blue() - b.blue()) <= 3;
+}
+
+TEST(Print, ThePictureFillsOneLandscapePageInTheColoursOfTheScreen) {
+  auto window = StartedWindow();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* name;
+    QPageSize::PageSizeId size;
+  };
+  for (const Case& c : {Case{"A4", QPageSize::A4}, Case{"Letter", QPageSize::Letter}}) {
+    SCOPED_TRACE(c.name);
+    const QString pdf = dir.filePath(QString::fromUtf8(c.name) + ".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(c.size));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(PrintPicture(*window, printer));
+    const std::vector<QImage> pages = Rasterise(pdf, 150);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages.front();
+    EXPECT_GT(page.width(), page.height());
+    // White paper round the picture; the picture as wide as the printable area (within the
+    // printer's margins, about 1 cm), with the window's shape.
+    const QRect box = Printed(page);
+    EXPECT_EQ(page.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(page.width() - 1, page.height() - 1), QColor(Qt::white));
+    EXPECT_GT(box.width(), page.width() - 2 * 90);
+    EXPECT_GT(box.left(), 0);
+    EXPECT_LT(box.right(), page.width() - 1);
+    EXPECT_NEAR(box.width() / static_cast<double>(box.height()), 1219.0 / 532, 0.02);
+    EXPECT_NEAR(box.center().y(), page.height() / 2.0, 3);
+    // The page's pixel at a window pixel's centre.
+    const double scale = box.width() / 1219.0;
+    auto at = [&](int x, int y) {
+      return page.pixelColor(box.left() + static_cast<int>((x + 0.5) * scale),
+                             box.top() + static_cast<int>((y + 0.5) * scale));
+    };
+    // The hot wall's red (three pixels wide), the diagram's white, the face's grey.
+    EXPECT_TRUE(Like(at(74, 100), QColor(255, 0, 0))) << at(74, 100).name().toStdString();
+    EXPECT_TRUE(Like(at(1000, 300), Qt::white));
+    EXPECT_TRUE(Like(at(10, 300), window->palette().color(QPalette::Window)));
+    // The selected "100°" and "1 litro" print with their dark face, "50°" and "2 litri" light
+    // (each beside its text, inside its bevel).
+    for (QPoint selected : {QPoint(790, 61), QPoint(942, 61)}) {
+      const QColor face = at(selected.x(), selected.y());
+      EXPECT_LT(Luminance(face), 0.35) << face.name().toStdString();
+      EXPECT_GT(face.blue(), face.red() + 40) << face.name().toStdString();
+    }
+    for (QPoint unselected : {QPoint(742, 61), QPoint(990, 61)}) {
+      const QColor face = at(unselected.x(), unselected.y());
+      EXPECT_GT(Luminance(face), 0.8) << face.name().toStdString();
+    }
+  }
+}
+
+TEST(Print, AFileThatCannotBeWrittenIsAFailure) {
+  auto window = StartedWindow();
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QStringLiteral("/nonexistent-folder/quindara.pdf"));
+  EXPECT_FALSE(PrintPicture(*window, printer));
+}
+
+TEST(Print, CtrlPOpensThePrintDialogInLandscape) {
+  auto window = StartedWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  bool opened = false;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QTimer::singleShot(200, [&] {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      orientation = dialog->printer()->pageLayout().orientation();
+      dialog->reject();
+    }
+  });
+  QTest::keyClick(Find(*window, "BtGo"), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(orientation, QPageLayout::Landscape);
+}
+
+}  // namespace
+}  // namespace quindara::test

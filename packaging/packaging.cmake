@@ -116,8 +116,30 @@ install(FILES "${icon_svg}" RENAME "${QUINDARA_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${pkg_out}/quindara.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${pkg_src}/copyright" "${pkg_out}/changelog.gz" DESTINATION "${doc_dir}")
-# The teachers' guide and its pictures.
-install(FILES "${PROJECT_SOURCE_DIR}/docs/guida.md" DESTINATION "${doc_dir}")
+# The teachers' guide, also as an HTML page built from it by Debian's python3-markdown; in the
+# build folder the page has its pictures beside it, as installed.
+find_program(MARKDOWN_PY markdown_py)
+if(NOT MARKDOWN_PY)
+  message(FATAL_ERROR "markdown_py is missing: install Debian's python3-markdown "
+                      "(scripts/setup.sh does)")
+endif()
+set(guide_md "${PROJECT_SOURCE_DIR}/docs/guida.md")
+set(guide_out "${CMAKE_CURRENT_BINARY_DIR}/docs")
+file(GLOB guide_pictures CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/guida/*.png")
+add_custom_command(
+  OUTPUT "${guide_out}/guida.html"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${guide_out}/guida"
+  COMMAND "${MARKDOWN_PY}" -x tables -o html -f "${guide_out}/guida.body.html" "${guide_md}"
+  COMMAND "${CMAKE_COMMAND}" -DBODY=${guide_out}/guida.body.html
+          -DTEMPLATE=${PROJECT_SOURCE_DIR}/docs/guida.html.in -DOUTPUT=${guide_out}/guida.html
+          -P "${PROJECT_SOURCE_DIR}/cmake/guide_html.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E copy ${guide_pictures} "${guide_out}/guida"
+  DEPENDS "${guide_md}" "${PROJECT_SOURCE_DIR}/docs/guida.html.in"
+          "${PROJECT_SOURCE_DIR}/cmake/guide_html.cmake" ${guide_pictures}
+  COMMENT "Building the teachers' guide as HTML"
+  VERBATIM)
+add_custom_target(quindara_guide ALL DEPENDS "${guide_out}/guida.html")
+install(FILES "${guide_md}" "${guide_out}/guida.html" DESTINATION "${doc_dir}")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/guida" DESTINATION "${doc_dir}"
         FILES_MATCHING PATTERN "*.png")
 

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "port/surface.h"
+#include "render/pv_diagram.h"
 #include "run/frame_loop.h"
 #include "ui/caption_label.h"
 #include "ui/main_window.h"
@@ -48,6 +50,30 @@ struct Revolution {
   int volumeMin = 0, volumeMax = 0;         // cm3
   double pressureMin = 0, pressureMax = 0;  // N/cm2, read as the diagram's ticks read it
   int chamberMin = 0, chamberMax = 0;       // the membrane chamber's figure beside the options
+  // The grey reference lines of the setting: the volumes of the vertical pair (cm3) and the
+  // pressures of the horizontal pair (N/cm2), each pair from smaller to larger.
+  std::vector<double> greyVolumes, greyPressures;
+};
+
+// Keeps the grey lines drawn on it, in diagram coordinates.
+class GreyLines : public Surface {
+ public:
+  explicit GreyLines(const SimState& s) : s_(s) {}
+  const std::string& Name() const override { return name_; }
+  void Clear() override {}
+  void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
+    if (colour != Rgb(170, 170, 170)) return;
+    if (x1 == x2) volumes.push_back(2.0 * (x1 - s_.DiagOriginX));
+    if (y1 == y2) pressures.push_back(10.0 * (y1 - s_.DiagOriginY) / s_.AtmY);
+  }
+  void Rect(float, float, float, float, Rgb, bool) override {}
+  void Circle(float, float, float, Rgb) override {}
+  void Arc(float, float, float, float, float, Rgb) override {}
+  std::vector<double> volumes, pressures;
+
+ private:
+  const SimState& s_;
+  std::string name_ = "Pct";
 };
 
 // On a fresh window with the start-up setting, clicks the named controls, draws three
@@ -59,6 +85,8 @@ Revolution DrawThreeRevolutions(const std::vector<const char*>& clicks) {
   for (const char* name : clicks) window.findChild<QAbstractButton*>(name)->click();
   Simulator& sim = window.Sim();
   SimState& s = sim.st;
+  GreyLines grey(s);
+  DrawReferenceLines(s, grey);
   // The frames of a continuous run, without its 10 ms waits.
   s.StepOnce = false;
   LatchCounters counters;
@@ -93,6 +121,10 @@ Revolution DrawThreeRevolutions(const std::vector<const char*>& clicks) {
   const QString energy = window.findChild<CaptionLabel*>("LabE")->Caption();
   r.energyLabel = energy.toInt(&isNumber);
   EXPECT_TRUE(isNumber) << energy.toStdString();
+  r.greyVolumes = grey.volumes;
+  r.greyPressures = grey.pressures;
+  std::sort(r.greyVolumes.begin(), r.greyVolumes.end());
+  std::sort(r.greyPressures.begin(), r.greyPressures.end());
   return r;
 }
 
@@ -186,6 +218,45 @@ TEST(Guide, MovingTheAtmosphericLineChangesTheEnergyAsTheGuideSays) {
   ExpectGuideSays("Il ciclo e le isoterme restano esattamente dove erano");
   EXPECT_EQ(raised.volumeMin, start.volumeMin);
   EXPECT_EQ(raised.volumeMax, start.volumeMax);
+}
+
+TEST(Guide, TheGreyLinesStandWhereTheGuideSays) {
+  // 200°, 1 litro: the vertical pair 3.2 litres apart at 9.9 and 13.1 dm3, the loop between
+  // them; the loop's corners beyond the horizontal pair, the atmospheric line midway.
+  ExpectGuideSays("si contrarrebbero di 10 × 150 / 473, **circa 3,2 litri**");
+  ExpectGuideSays("con «1 litro» a 9,9 e a 13,1 dm³");
+  ExpectGuideSays("a 200°C il ciclo resta stretto e alto, ben dentro le due linee verticali");
+  const Revolution hot = DrawThreeRevolutions({"OpT(3)"});
+  ASSERT_EQ(hot.greyVolumes.size(), 2u);
+  ASSERT_EQ(hot.greyPressures.size(), 2u);
+  EXPECT_NEAR((hot.greyVolumes[1] - hot.greyVolumes[0]) / 1000, 3.2, 0.05);
+  EXPECT_NEAR(hot.greyVolumes[0] / 1000, 9.9, 0.05);
+  EXPECT_NEAR(hot.greyVolumes[1] / 1000, 13.1, 0.05);
+  EXPECT_LT(hot.greyVolumes[0], hot.volumeMin - 1000);
+  EXPECT_GT(hot.greyVolumes[1], hot.volumeMax + 1000);
+  ExpectGuideSays("il ciclo sporge dalle linee orizzontali proprio agli angoli");
+  ExpectGuideSays("la linea atmosferica sta a metà tra le due");
+  EXPECT_LT(hot.pressureMin, hot.greyPressures[0]);
+  EXPECT_GT(hot.pressureMax, hot.greyPressures[1]);
+  EXPECT_NEAR((hot.greyPressures[0] + hot.greyPressures[1]) / 2, 10, 1e-4);
+
+  // 100°, 1 litro: 1.3 litres apart, just outside the loop.
+  ExpectGuideSays(
+      "A 100°C la contrazione sarebbe di circa 1,3 litri e le linee stanno appena fuori");
+  const Revolution warm = DrawThreeRevolutions({});
+  ASSERT_EQ(warm.greyVolumes.size(), 2u);
+  EXPECT_NEAR((warm.greyVolumes[1] - warm.greyVolumes[0]) / 1000, 1.3, 0.05);
+  EXPECT_LT(warm.greyVolumes[0], warm.volumeMin);
+  EXPECT_GT(warm.greyVolumes[0], warm.volumeMin - 300);
+  EXPECT_GT(warm.greyVolumes[1], warm.volumeMax);
+  EXPECT_LT(warm.greyVolumes[1], warm.volumeMax + 300);
+
+  // 200°, 5 litri: the vertical pair inside the loop.
+  ExpectGuideSays("a 200°C le linee verticali cadono dentro il ciclo");
+  const Revolution big = DrawThreeRevolutions({"OpV(3)", "OpT(3)"});
+  ASSERT_EQ(big.greyVolumes.size(), 2u);
+  EXPECT_GT(big.greyVolumes[0], big.volumeMin);
+  EXPECT_LT(big.greyVolumes[1], big.volumeMax);
 }
 
 TEST(Guide, TheLinkageLeavesTheLoopAsItIs) {

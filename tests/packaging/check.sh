@@ -33,6 +33,7 @@ expected_files() {
     echo "share/applications/$APP_ID.desktop"
     echo share/doc/quindara/changelog.gz
     echo share/doc/quindara/copyright
+    echo share/doc/quindara/guida.html
     echo share/doc/quindara/guida.md
     for f in "$SOURCE/docs/guida/"*.png; do echo "share/doc/quindara/guida/${f##*/}"; done
     for s in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$APP_ID.png"; done

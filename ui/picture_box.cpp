@@ -19,7 +19,8 @@ void SurfaceView::CreateSurface(const std::string& name, QColor background) {
 void SurfaceView::paintEvent(QPaintEvent* event) {
   if (!surface_) return;
   QPainter p(this);
-  for (const QRect& r : event->region()) surface_->PaintOn(p, r);
+  ImageSurface& shown = instead_ ? *instead_ : *surface_;
+  for (const QRect& r : event->region()) shown.PaintOn(p, r);
   // The form's stage has no ring; a picture box has one while it has the focus.
   if (qobject_cast<PictureBox*>(parentWidget()) && parentWidget()->hasFocus()) {
     p.setClipRegion(event->region());

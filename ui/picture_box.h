@@ -25,6 +25,9 @@ class SurfaceView : public QWidget {
   const ImageSurface& Surface() const { return *surface_; }
   quindara::Markers& Markers() { return markers_; }
   const quindara::Markers& Markers() const { return markers_; }
+  // Paints another surface of the same drawing instead of its own while one is given: the
+  // drawing at a printer's resolution (ui/print.*). Null gives back its own.
+  void ShowInstead(ImageSurface* other) { instead_ = other; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ class SurfaceView : public QWidget {
  private:
   std::unique_ptr<ImageSurface> surface_;
   quindara::Markers markers_{*this};
+  ImageSurface* instead_ = nullptr;
 };
 
 class PictureBox : public QFrame {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the window's picture on one landscape page of A4 or Letter, whole, fitted to the
 // page and centred, on white paper, in the colours of the screen, the selected options' dark
-// faces included (printed to a PDF file, rasterised by pdftoppm); Ctrl+P opens the dialog.
+// faces included (printed to a PDF file, rasterised by poppler's pdftoppm); in the PDF one
+// lossless image three times finer than the screen, its drawings drawn anew at that scale (read
+// back by pdfimages); Ctrl+P opens the dialog.
 #include "ui/print.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/picture_box.h"
 #include "ui/push_button.h"
 
 namespace quindara::test {
@@ -36,6 +39,18 @@ std::vector<QImage> Rasterise(const QString& pdf, int dpi) {
                                                   QDir::Files, QDir::Name))
     pages.push_back(QImage(page.filePath()).convertToFormat(QImage::Format_RGB32));
   return pages;
+}
+
+// Runs one of poppler's tools; its standard output.
+QString Poppler(const char* name, const QStringList& arguments) {
+  const QString tool = QStandardPaths::findExecutable(QString::fromUtf8(name));
+  EXPECT_FALSE(tool.isEmpty()) << name << " is missing: install poppler-utils (scripts/setup.sh)";
+  if (tool.isEmpty()) return {};
+  QProcess process;
+  process.start(tool, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The smallest rectangle that holds every pixel that is not white paper.
@@ -110,6 +125,43 @@ TEST(Print, ThePictureFillsOneLandscapePageInTheColoursOfTheScreen) {
       EXPECT_GT(Luminance(face), 0.8) << face.name().toStdString();
     }
   }
+}
+
+TEST(Print, TheDrawingsAreDrawnAnewAtThePrintersFinerPixels) {
+  auto window = StartedWindow();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("A4.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(PrintPicture(*window, printer));
+  // pdfimages -list: two heading lines, then "page num type width height color comp bpc enc".
+  const QStringList listed = Poppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(listed.size(), 3) << listed.join('\n').toStdString();
+  const QStringList fields = listed[2].split(' ', Qt::SkipEmptyParts);
+  ASSERT_GT(fields.size(), 8);
+  EXPECT_EQ(fields[3].toInt(), 3 * 1219);
+  EXPECT_EQ(fields[4].toInt(), 3 * 532);
+  EXPECT_EQ(fields[8], "image");  // stored without loss, not as "jpeg"
+  Poppler("pdfimages", {"-png", pdf, dir.filePath("image")});
+  const QImage printed =
+      QImage(dir.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(printed.size(), QSize(3 * 1219, 3 * 532));
+
+  // The diagram's drawing as a surface three times finer draws it, where no control lies on it.
+  auto* pct = Find<PictureBox>(*window, "Pct");
+  QWidget view;
+  view.resize(pct->Client().size());
+  ImageSurface finer("Pct", view, pct->Surface().Background(), 3.0);
+  pct->Surface().DrawAgainOn(finer);
+  const QRect isotherms(150, 60, 200, 270);  // logical pixels of the diagram's client area
+  const QPoint at = pct->Client().mapTo(&window->Stage(), isotherms.topLeft());
+  const QImage expected = finer.Image().copy(QRect(isotherms.topLeft() * 3, isotherms.size() * 3));
+  EXPECT_TRUE(printed.copy(QRect(at * 3, isotherms.size() * 3)) ==
+              expected.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Print, AFileThatCannotBeWrittenIsAFailure) {

@@ -50,6 +50,12 @@ std::string HelpText() {
                    "[dm³], pressione [N/cm²] e fase, poi l'energia di ogni giro [J/giro]") +
          HelpEntry("Ctrl+S", "salva l'immagine della finestra (PNG)") +
          HelpEntry("clic destro", "sul diagramma: salva i dati, la finestra o il solo diagramma") +
+         HelpEntry("F11",
+                   "schermo intero, il disegno alla scala più grande che ci sta; F11 o Esc "
+                   "riportano la finestra com'era") +
+         HelpEntry("Ctrl+P", "stampa la finestra su un foglio in orizzontale, con i suoi colori") +
+         HelpEntry("Ctrl++, Ctrl+-, Ctrl+0",
+                   "ingrandisce, rimpicciolisce, riporta a 100 % (anche Ctrl e la rotella)") +
          "\n"
          "Gli strumenti (Ctrl+D, --strumenti):\n" +
          InstrumentsHelp();

@@ -42,8 +42,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndInstrument) {
   const std::string help = HelpText();
   for (const PresetSpec& spec : PresetTable())
     EXPECT_NE(help.find(std::string("--") + spec.name), std::string::npos) << spec.name;
-  for (const char* word : {"Ctrl+D", "Ctrl+E", "Ctrl+S", "E :  [J/giro]", "Coppia [Nm]", "N/cm²",
-                           "stato 2", "--version"})
+  for (const char* word : {"Ctrl+D", "Ctrl+E", "Ctrl+S", "F11", "Ctrl+P", "E :  [J/giro]",
+                           "Coppia [Nm]", "N/cm²", "stato 2", "--version"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   // Lines fit a terminal.
   size_t start = 0;

@@ -91,8 +91,9 @@ var QuindaraCompositor = (function () {
     }
 
     // A box: the window's background unless surfaces cover it, the surfaces' pixels (patches
-    // of device pixels), then the painted controls over it.
-    function Compose(part, items) {
+    // of device pixels, at their offset in the frame's one buffer of pixels), then the painted
+    // controls over it.
+    function Compose(part, items, buffer) {
       const box = part.box;
       const x0 = Dev(box[0]), y0 = Dev(box[1]), x1 = Dev(box[2]), y1 = Dev(box[3]);
       if (x1 <= x0 || y1 <= y0) return;
@@ -100,8 +101,10 @@ var QuindaraCompositor = (function () {
         ctx.fillStyle = background;
         ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
       }
-      for (const p of part.patches)
-        ctx.putImageData(new ImageData(new Uint8ClampedArray(p.pixels), p.width, p.height), p.x, p.y);
+      for (const p of part.patches) {
+        const bytes = new Uint8ClampedArray(buffer, p.offset * 4, p.width * p.height * 4);
+        ctx.putImageData(new ImageData(bytes, p.width, p.height), p.x, p.y);
+      }
       const over = items.filter((item) => Overlaps(item.box, box));
       if (over.length === 0) return;
       ctx.save();
@@ -147,7 +150,7 @@ var QuindaraCompositor = (function () {
             background = m.background;
             return undefined;
           case 'frame':
-            for (const part of m.parts) Compose(part, m.items);
+            for (const part of m.parts) Compose(part, m.items, m.pixels);
             return undefined;
           case 'image': {
             // Read from a copy: reading the shown canvas back would slow down its drawing.
@@ -236,8 +239,9 @@ onmessage = (e) => {
     let dirty = [];
     const Dev = (v) => Math.round(v * scale);
 
-    // What the composer needs of a box: the device pixels of each surface over it, copied.
-    function Part(box) {
+    // What the composer needs of a box: where each surface over it lies, in device pixels;
+    // sources gets each patch with the surface it is taken from, for CopyPatches.
+    function Part(box, sources) {
       const x0 = Dev(box[0]), y0 = Dev(box[1]), x1 = Dev(box[2]), y1 = Dev(box[3]);
       const part = { box: box, covered: false, patches: [] };
       for (const m of surfaces) {
@@ -245,18 +249,34 @@ onmessage = (e) => {
         const s = m.surface;
         if (box[0] >= m.left && box[1] >= m.top && box[2] <= m.left + s.width &&
           box[3] <= m.top + s.height) part.covered = true;
-        const ox = Dev(m.left), oy = Dev(m.top), stride = s.image.width;
+        const ox = Dev(m.left), oy = Dev(m.top);
         const l = Math.max(x0, ox), t = Math.max(y0, oy);
-        const r = Math.min(x1, ox + stride), b = Math.min(y1, oy + s.image.height);
+        const r = Math.min(x1, ox + s.image.width), b = Math.min(y1, oy + s.image.height);
         if (l >= r || t >= b) continue;
-        const pixels = new Uint32Array((r - l) * (b - t));
-        for (let y = t; y < b; ++y) {
-          const from = (y - oy) * stride + (l - ox);
-          pixels.set(s.pixels.subarray(from, from + r - l), (y - t) * (r - l));
-        }
-        part.patches.push({ x: l, y: t, width: r - l, height: b - t, pixels: pixels.buffer });
+        const patch = { x: l, y: t, width: r - l, height: b - t, offset: 0 };
+        part.patches.push(patch);
+        sources.push([patch, m]);
       }
       return part;
+    }
+
+    // The patches' pixels, one after the other in one buffer (one allocation and one transfer
+    // a frame); each patch is told its offset there.
+    function CopyPatches(sources) {
+      let size = 0;
+      for (const [p] of sources) size += p.width * p.height;
+      const pixels = new Uint32Array(size);
+      let at = 0;
+      for (const [p, m] of sources) {
+        const stride = m.surface.image.width, source = m.surface.pixels;
+        const l = p.x - Dev(m.left), t = p.y - Dev(m.top);
+        p.offset = at;
+        // Element by element: the rows are narrow, and a view per row costs more.
+        for (let y = t; y < t + p.height; ++y) {
+          for (let i = y * stride + l, end = i + p.width; i < end; ++i) pixels[at++] = source[i];
+        }
+      }
+      return pixels.buffer;
     }
 
     return {
@@ -277,13 +297,13 @@ onmessage = (e) => {
       invalidate: function (box) { dirty.push(box); },
       flush: function () {
         if (dirty.length === 0) return;
-        const parts = MergeBoxes(dirty).map(Part);
+        const sources = [];
+        const parts = MergeBoxes(dirty).map((box) => Part(box, sources));
         dirty = [];
         const shown = items.filter((item) => item.visible()).map((item) => item.describe())
           .filter((item) => parts.some((part) => Overlaps(item.box, part.box)));
-        const transfer = [];
-        for (const part of parts) for (const p of part.patches) transfer.push(p.pixels);
-        Send({ type: 'frame', parts: parts, items: shown }, transfer);
+        const pixels = CopyPatches(sources);
+        Send({ type: 'frame', parts: parts, items: shown, pixels: pixels }, [pixels]);
       },
       resize: function (newScale) {
         scale = newScale;

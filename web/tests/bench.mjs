@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build's figures, each the median of several runs with min and max: simulation
 // frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
-// against a floor page that changes one text every 10 ms (in alternating runs) and while
-// stopped, the size of the page, and the time from opening it to its first complete picture;
+// against a floor page that changes one text every 10 ms (in alternating runs), the time the
+// page's main thread spends on its tasks per frame, the CPU while stopped (alternating with an
+// empty page), the size of the page, and the time from opening it to its first complete picture;
 // then frames per second and the revolution period with the browser's main thread slowed down
 // (Chromium's CPU throttling, the usual stand-in for a low-end laptop).
 //   node bench.mjs [RUNS]
@@ -63,15 +64,17 @@ async function RunOurs(slowdown = 1) {
   const browser = await Launch();
   try {
     const { page } = await OpenPage(browser);
-    if (slowdown > 1) {
-      const session = await page.createCDPSession();
-      await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-    }
+    const session = await page.createCDPSession();
+    if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    await session.send('Performance.enable');
+    const taskSeconds = async () => (await session.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
     await Sleep(500);
     const start = (await State(page)).framesDrawn;
     await page.evaluate((first) => QuindaraPage.markFrame(first), start + 1);
     await page.click('#BtGo');
     let s0;
+    const task0 = await taskSeconds();
     const cpu = await MeasureCpu(browser, async () => {
       await Sleep(kSeconds * 1000);
       s0 = await page.evaluate(() => ({
@@ -79,11 +82,13 @@ async function RunOurs(slowdown = 1) {
         first: QuindaraPage.state.frameMs
       }));
     });
+    const task = await taskSeconds() - task0;
     await page.click('#BtStop');
     const firstMs = s0.first[start + 1];
     const frames = s0.frames - (start + 1);
     const perFrameMs = (s0.now - firstMs) / frames;
-    return { fps: 1000 / perFrameMs, period: perFrameMs * 300 / 1000, cpu };
+    return { fps: 1000 / perFrameMs, period: perFrameMs * 300 / 1000, cpu,
+      taskMs: task * 1000 / (s0.frames - start) };
   } finally {
     await browser.close();
   }
@@ -104,11 +109,18 @@ async function RunFloor(floorUrl) {
   }
 }
 
-// 5 s stopped after start-up: nothing wakes the page.
-async function RunIdle() {
+// 5 s stopped after start-up: nothing wakes the page. With empty, an empty page of the same
+// size instead: the browser's own CPU while nothing wakes it, which the stopped page's is near.
+async function RunIdle(empty = false) {
   const browser = await Launch();
   try {
-    await OpenPage(browser);
+    if (empty) {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1300, height: 620 });
+      await page.goto('about:blank');
+    } else {
+      await OpenPage(browser);
+    }
     await Sleep(500);
     return await MeasureCpu(browser, () => Sleep(5000));
   } finally {
@@ -155,7 +167,11 @@ const slowed = new Map(kSlowdowns.map((rate) => [rate, []]));
 for (let i = 0; i < kRuns; ++i)
   for (const rate of kSlowdowns) slowed.get(rate).push(await RunOurs(rate));
 const idle = [];
-for (let i = 0; i < kRuns; ++i) idle.push(await RunIdle());
+const idleEmpty = [];
+for (let i = 0; i < kRuns; ++i) {
+  idle.push(await RunIdle());
+  idleEmpty.push(await RunIdle(true));
+}
 const firstPictures = [];
 for (let i = 0; i < 5; ++i) firstPictures.push(await FirstPicture());
 fs.rmSync(path.dirname(floorFile), { recursive: true });
@@ -169,7 +185,9 @@ Row('revolution period (300 frames)', ours.map((r) => r.period), 's', 3);
 Row('CPU of the browser while animating', ours.map((r) => r.cpu), '%', 1);
 Row('CPU of the browser, floor page', floor.map((r) => r.cpu), '%', 1);
 Row('CPU ratio ours / floor page', ours.map((r, i) => r.cpu / floor[i].cpu), '', 2);
+Row('main thread per frame (tasks)', ours.map((r) => r.taskMs), 'ms', 3);
 Row('CPU of the browser, stopped', idle, '%', 1);
+Row('CPU of the browser, empty page', idleEmpty, '%', 1);
 Row('page size', [html.length / 1000], 'KB', 1);
 Row('page size gzipped', [zlib.gzipSync(html, { level: 9 }).length / 1000], 'KB', 1);
 Row('opening to the first complete picture', firstPictures, 'ms', 1);

@@ -620,6 +620,10 @@ describe('the link', () => {
       await Sleep(400);
       await WaitFor(page, (s) => s.loopDepth === 0);
       await page.click('#CopiaCollegamento');
+      // The clipboard's answer comes later than the click: the status follows it.
+      await page.waitForFunction(() =>
+        document.getElementById('lesson-status').textContent === 'Collegamento copiato',
+        { timeout: 3000 }).catch(() => {});
       const status = await page.$eval('#lesson-status', (e) =>
         [e.checkVisibility(), e.textContent, e.getAttribute('role')]);
       assert.deepEqual(status, [true, 'Collegamento copiato', 'status']);

@@ -92,6 +92,15 @@ void WaitForFirstPicture(MainWindow& w) {
   w.repaint();
 }
 
+// Steps 1-15 of one frame, painted into the surfaces' images (which paint what a frame drew
+// when they are next shown).
+void DrawAndPaint(MainWindow& w, LatchCounters& counters) {
+  DrawFrame(w.Sim(), counters);
+  w.Frm().PaintQueued();
+  w.Pct().PaintQueued();
+  w.PcC().PaintQueued();
+}
+
 // Per-frame cost of steps 1-15 into the real backing images; the repaints they ask for are
 // processed between frames, outside the timing.
 // With a pause, each frame is drawn after that long a busy wait: the time a live frame has
@@ -106,7 +115,7 @@ std::vector<double> FrameCosts(MainWindow& w, int frames, Clock::duration pause 
     while (Clock::now() < pauseEnd) {
     }
     const auto t0 = Clock::now();
-    DrawFrame(w.Sim(), counters);
+    DrawAndPaint(w, counters);
     const auto t1 = Clock::now();
     costs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     QCoreApplication::processEvents();
@@ -214,13 +223,22 @@ class TimedWindow : public Window {
     kColour,
     kVisible,
     kMove,
+    kPaintQueued,
     kCalls
   };
-  static constexpr const char* kNames[kCalls] = {
-      "Clear",           "Line",         "Rect",
-      "filled Rect",     "Circle",       "Arc",
-      "RestoreSnapshot", "SaveSnapshot", "SetCaption",
-      "SetTextColour",   "SetVisible",   "Move, MoveTop, SetGeometry"};
+  static constexpr const char* kNames[kCalls] = {"Clear",
+                                                 "Line",
+                                                 "Rect",
+                                                 "filled Rect",
+                                                 "Circle",
+                                                 "Arc",
+                                                 "RestoreSnapshot",
+                                                 "SaveSnapshot",
+                                                 "SetCaption",
+                                                 "SetTextColour",
+                                                 "SetVisible",
+                                                 "Move, MoveTop, SetGeometry",
+                                                 "painting what was drawn"};
   struct Tally {
     double ms = 0;
     int64_t calls = 0;
@@ -256,6 +274,12 @@ class TimedWindow : public Window {
     Time(3, kMove, [&] { real_.SetGeometry(c, left, top, width, height); });
   }
   void ShowSelected(Control option) override { real_.ShowSelected(option); }
+  // The surfaces paint the primitives a frame drew when they are next shown.
+  void PaintQueued() {
+    Time(0, kPaintQueued, [&] { real_.Frm().PaintQueued(); });
+    Time(1, kPaintQueued, [&] { real_.Pct().PaintQueued(); });
+    Time(2, kPaintQueued, [&] { real_.PcC().PaintQueued(); });
+  }
   void RequestClose() override {}
   void PumpEvents(bool) override {}
 
@@ -326,6 +350,7 @@ int CommandPrimitives() {
     }
     const auto t0 = Clock::now();
     DrawFrame(sim, counters);
+    timed.PaintQueued();
     total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     QCoreApplication::processEvents();
   }

@@ -86,8 +86,6 @@ void ImageSurface::SetZoom(qreal zoom) {
   current_.clear();
   drawnOverSnapshot_.clear();
   shown_ = QImage();
-  penColour_.reset();
-  brushColour_.reset();
   replaying_ = true;
   for (const Drawn& d : drawing_) Replay(d);
   replaying_ = false;
@@ -143,34 +141,37 @@ QPainter& ImageSurface::Painter() {
     // The image's own ratio scales to device pixels; the zoom is scaled here, since a painter
     // takes no ratio below 1 from its image.
     painter_->scale(zoom_ / kTwipsPerPixel, zoom_ / kTwipsPerPixel);
-    penColour_.reset();
-    brushColour_.reset();
-    painter_->setBrush(Qt::NoBrush);
+    pen_.reset();
+    brush_.reset();
   }
   return *painter_;
 }
 
-void ImageSurface::Use(QPainter& p, Rgb colour, bool filled) {
-  if (penColour_ != colour) {
-    p.setPen(CosmeticPen(colour, Ratio()));
-    penColour_ = colour;
+void ImageSurface::Use(QPainter& p, std::optional<Rgb> pen, std::optional<Rgb> brush) {
+  if (!pen_ || *pen_ != pen) {
+    if (pen)
+      p.setPen(CosmeticPen(*pen, Ratio()));
+    else
+      p.setPen(Qt::NoPen);
+    pen_ = pen;
   }
-  const std::optional<Rgb> brush = filled ? std::optional<Rgb>(colour) : std::nullopt;
-  if (brushColour_ != brush) {
+  if (!brush_ || *brush_ != brush) {
     if (brush)
       p.setBrush(ToQColor(*brush));
     else
       p.setBrush(Qt::NoBrush);
-    brushColour_ = brush;
+    brush_ = brush;
   }
 }
 
-void ImageSurface::EndPainting() const { painter_.reset(); }
+void ImageSurface::EndPainting() const {
+  // Image() and the other readers are const to their callers; what is queued is part of the
+  // picture they read.
+  const_cast<ImageSurface*>(this)->PaintQueued();
+  painter_.reset();
+}
 
-template <typename Draw>
-void ImageSurface::Paint(const QRectF& twips, Draw draw) {
-  if (detached_) return;
-  draw(Painter());
+void ImageSurface::MarkDrawn(const QRectF& twips) {
   // The drawing in logical pixels, two pixels wider all round for the pen, cut to the view
   // before it is turned into integers (coordinates far outside are allowed). Where a device
   // pixel is larger than a logical one (zoomed out), two device pixels: a shape thinner than a
@@ -254,6 +255,7 @@ void ImageSurface::Invalidate(const QRect& logical) {
 
 void ImageSurface::Flush() {
   flushPosted_ = false;
+  PaintQueued();
   if (pending_.empty()) return;
   // Separate parts of the picture repaint separately: the engine's slider, displacer and crank
   // pins are far apart, and their common bounding box holds mostly pixels that did not change.
@@ -355,50 +357,111 @@ void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   if (!AllFinite({x1, y1, x2, y2})) return;
-  Record({Drawn::What::Line, colour, x1, y1, x2, y2, 0});
-  const QPointF a(x1, y1), b(x2, y2);
-  Paint(QRectF(a, b), [&](QPainter& p) {
-    Use(p, colour, false);
-    p.drawLine(a, b);
-  });
+  Draw({Drawn::What::Line, colour, x1, y1, x2, y2, 0});
 }
 
 void ImageSurface::Rect(float x1, float y1, float x2, float y2, Rgb colour, bool filled) {
   if (!AllFinite({x1, y1, x2, y2})) return;
-  Record({filled ? Drawn::What::FilledRect : Drawn::What::Rect, colour, x1, y1, x2, y2, 0});
-  const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-  Paint(box, [&](QPainter& p) {
-    Use(p, colour, filled);
-    p.drawRect(box);
-  });
+  Draw({filled ? Drawn::What::FilledRect : Drawn::What::Rect, colour, x1, y1, x2, y2, 0});
 }
 
 void ImageSurface::Circle(float cx, float cy, float radius, Rgb colour) {
   if (!AllFinite({cx, cy, radius})) return;
-  Record({Drawn::What::Circle, colour, cx, cy, radius, 0, 0});
-  const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
-  Paint(box, [&](QPainter& p) {
-    Use(p, colour, false);
-    p.drawEllipse(box.normalized());
-  });
+  Draw({Drawn::What::Circle, colour, cx, cy, radius, 0, 0});
 }
 
 void ImageSurface::Arc(float cx, float cy, float radius, float startAngle, float endAngle,
                        Rgb colour) {
   if (!AllFinite({cx, cy, radius, startAngle, endAngle})) return;
-  Record({Drawn::What::Arc, colour, cx, cy, radius, startAngle, endAngle});
-  const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
-  // Counter-clockwise from start to end: a negative difference goes round through angle 0.
-  double span = Sixteenths(endAngle) - Sixteenths(startAngle);
-  if (span < 0) span += kFullTurn16;
-  const int spanSixteenths =
-      static_cast<int>(std::nearbyint(std::clamp(span, -kFullTurn16, kFullTurn16)));
-  const int start =
-      static_cast<int>(std::nearbyint(std::fmod(Sixteenths(startAngle), kFullTurn16)));
-  Paint(box, [&](QPainter& p) {
-    Use(p, colour, false);
-    p.drawArc(box.normalized(), start, spanSixteenths);
-  });
+  Draw({Drawn::What::Arc, colour, cx, cy, radius, startAngle, endAngle});
+}
+
+void ImageSurface::Draw(const Drawn& d) {
+  Record(d);
+  if (detached_) return;
+  switch (d.what) {
+    case Drawn::What::Line:
+      MarkDrawn(QRectF(QPointF(d.a, d.b), QPointF(d.c, d.d)));
+      break;
+    case Drawn::What::Rect:
+    case Drawn::What::FilledRect:
+      MarkDrawn(QRectF(QPointF(d.a, d.b), QPointF(d.c, d.d)));
+      break;
+    case Drawn::What::Circle:
+    case Drawn::What::Arc:
+      MarkDrawn(QRectF(d.a - d.c, d.b - d.c, 2 * d.c, 2 * d.c));
+      break;
+  }
+  queued_.push_back(d);
+  if (queued_.size() >= kQueuedAtMost) PaintQueued();
+}
+
+namespace {
+
+bool SameShape(const ImageSurface::Drawn& x, const ImageSurface::Drawn& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.e == y.e;
+}
+
+}  // namespace
+
+void ImageSurface::PaintQueued() {
+  using What = Drawn::What;
+  // Aliased drawing in an opaque colour sets the same pixels for the same shape, whatever the
+  // colour and whatever lies below: a shape drawn again later paints over all of this one. A
+  // rectangle's outline is the same with or without its filling. Zoomed out, the pen is
+  // thinner than a device pixel and Qt draws it translucent: then everything is painted.
+  const bool opaquePen = Ratio() >= 1;
+  for (size_t i = 0; i < queued_.size(); ++i) {
+    const Drawn& d = queued_[i];
+    bool outlineCovered = false, covered = false;
+    for (size_t j = i + 1; opaquePen && j < queued_.size() && !covered; ++j) {
+      const Drawn& later = queued_[j];
+      if (!SameShape(d, later)) continue;
+      const bool rects = (d.what == What::Rect || d.what == What::FilledRect) &&
+                         (later.what == What::Rect || later.what == What::FilledRect);
+      if (rects) {
+        outlineCovered = true;
+        covered = d.what == What::Rect || later.what == What::FilledRect;
+      } else {
+        covered = d.what == later.what;
+      }
+    }
+    if (!covered) PaintNow(d, !outlineCovered);
+  }
+  queued_.clear();
+}
+
+void ImageSurface::PaintNow(const Drawn& d, bool outline) {
+  QPainter& p = Painter();
+  switch (d.what) {
+    case Drawn::What::Line:
+      Use(p, d.colour, std::nullopt);
+      p.drawLine(QPointF(d.a, d.b), QPointF(d.c, d.d));
+      break;
+    case Drawn::What::Rect:
+    case Drawn::What::FilledRect: {
+      const bool filled = d.what == Drawn::What::FilledRect;
+      Use(p, outline ? std::optional<Rgb>(d.colour) : std::nullopt,
+          filled ? std::optional<Rgb>(d.colour) : std::nullopt);
+      p.drawRect(QRectF(QPointF(d.a, d.b), QPointF(d.c, d.d)).normalized());
+      break;
+    }
+    case Drawn::What::Circle:
+      Use(p, d.colour, std::nullopt);
+      p.drawEllipse(QRectF(d.a - d.c, d.b - d.c, 2 * d.c, 2 * d.c).normalized());
+      break;
+    case Drawn::What::Arc: {
+      // Counter-clockwise from start to end: a negative difference goes round through angle 0.
+      double span = Sixteenths(d.e) - Sixteenths(d.d);
+      if (span < 0) span += kFullTurn16;
+      const int spanSixteenths =
+          static_cast<int>(std::nearbyint(std::clamp(span, -kFullTurn16, kFullTurn16)));
+      const int start = static_cast<int>(std::nearbyint(std::fmod(Sixteenths(d.d), kFullTurn16)));
+      Use(p, d.colour, std::nullopt);
+      p.drawArc(QRectF(d.a - d.c, d.b - d.c, 2 * d.c, 2 * d.c).normalized(), start, spanSixteenths);
+      break;
+    }
+  }
 }
 
 void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) {

@@ -62,6 +62,10 @@ class ImageSurface final : public Surface {
   int Clears() const { return clears_; }
   // Copies the part of the image under the dirty rectangle (the view's pixels) to the painter.
   void PaintOn(QPainter& painter, const QRect& dirty);
+  // Paints the primitives queued since the image was last painted, but no shape that a later
+  // one paints over pixel for pixel. Reading, showing, restoring or clearing the image does it
+  // first.
+  void PaintQueued();
   // Asks the view to repaint what was drawn or restored since the last flush. It runs by itself
   // when the event loop next runs; the frame loop calls it before it waits.
   void Flush();
@@ -71,25 +75,31 @@ class ImageSurface final : public Surface {
     detached_ = true;
   }
 
- private:
   // A primitive as drawn, to draw it again at another zoom.
   struct Drawn {
     enum class What : uint8_t { Line, Rect, FilledRect, Circle, Arc } what;
     Rgb colour;
     float a, b, c, d, e;
   };
+
+ private:
   struct Snapshot {
     std::string key;
     QImage image;
     std::vector<Drawn> drawing;
   };
 
-  // Runs draw on the surface's painter in twips, then repaints the twips rectangle around the
-  // drawing. One painter serves every primitive until the image is read, cleared or restored.
-  template <typename Draw>
-  void Paint(const QRectF& twips, Draw draw);
+  // Logs a primitive, repaints the twips rectangle around it and queues it.
+  void Draw(const Drawn& d);
+  // Marks the twips rectangle around a drawing as drawn, to be restored and repainted.
+  void MarkDrawn(const QRectF& twips);
+  // Paints one primitive, a rectangle with or without its outline.
+  void PaintNow(const Drawn& d, bool outline);
+  // One painter serves every primitive until the image is read, cleared or restored.
   QPainter& Painter();
-  void Use(QPainter& p, Rgb colour, bool filled);
+  // The pen's and the brush's colour, none for no pen or no brush.
+  void Use(QPainter& p, std::optional<Rgb> pen, std::optional<Rgb> brush);
+  // Paints what is queued and ends the painter.
   void EndPainting() const;
   void Invalidate(const QRect& logical);
   void Replay(const Drawn& d);
@@ -151,9 +161,14 @@ class ImageSurface final : public Surface {
   std::vector<QRect> changed_;
   bool flushPosted_ = false;
   mutable std::unique_ptr<QPainter> painter_;
-  // The painter's pen and brush, so that they are set only when they change.
-  std::optional<Rgb> penColour_;
-  std::optional<Rgb> brushColour_;
+  // The painter's pen and brush, so that they are set only when they change (unknown, none, or
+  // a colour).
+  std::optional<std::optional<Rgb>> pen_;
+  std::optional<std::optional<Rgb>> brush_;
+  // The primitives drawn since the image was last painted, in order: they are painted when the
+  // image is next read, shown, restored or cleared, at the latest when this many are queued.
+  std::vector<Drawn> queued_;
+  static constexpr size_t kQueuedAtMost = 64;
   int clears_ = 0;
   bool detached_ = false;
 };

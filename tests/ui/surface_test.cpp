@@ -356,3 +356,61 @@ TEST(Surfaces, APrimitiveChangesNoPixelOutsideWhatARestoreCopiesBack) {
 
 }  // namespace
 }  // namespace quindara::test
+
+namespace quindara::test {
+namespace {
+
+TEST(Surfaces, PaintingAFrameAtOnceGivesThePictureOfPaintingEachPrimitiveAtOnce) {
+  // A surface paints what was drawn when it is next shown or read, and leaves out a shape
+  // that a later one paints over: the picture must be that of painting every primitive as it
+  // comes. Shapes are drawn from a small set, so that the same one comes again, in another
+  // colour, filled or not, with others between.
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> at(300, 6000), size(0, 900), angle(-7, 7);
+  struct Shape {
+    int kind;
+    float x, y, w, h, a, b;
+  };
+  std::vector<Shape> shapes;
+  for (int i = 0; i < 12; ++i)
+    shapes.push_back(
+        {i % 5, at(random), at(random), size(random), size(random), angle(random), angle(random)});
+  const Rgb colours[] = {kBlack, kRed, kWhite, GrayLevel(150)};
+  for (double zoom : {1.0, 1.5, 0.67, 2.0}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    MainWindow eachWindow, frameWindow;
+    eachWindow.SetZoom(zoom);
+    frameWindow.SetZoom(zoom);
+    ImageSurface& each = eachWindow.Pct();
+    ImageSurface& frame = frameWindow.Pct();
+    for (int i = 1; i <= 400; ++i) {
+      const Shape& s = shapes[std::uniform_int_distribution<size_t>(0, shapes.size() - 1)(random)];
+      const Rgb colour = colours[std::uniform_int_distribution<int>(0, 3)(random)];
+      for (ImageSurface* surface : {&each, &frame}) {
+        switch (s.kind) {
+          case 0:
+            surface->Line(s.x, s.y, s.x + s.w, s.y + s.h, colour);
+            break;
+          case 1:
+          case 2:
+            surface->Rect(s.x, s.y, s.x + s.w, s.y + s.h / 3, colour, i % 2 == 0);
+            break;
+          case 3:
+            surface->Circle(s.x, s.y, s.w / 4, colour);
+            break;
+          case 4:
+            surface->Arc(s.x, s.y, s.w / 3, s.a, s.b, colour);
+            break;
+        }
+      }
+      // One at a time on one surface, in frames of 25 on the other.
+      each.Image();
+      if (i % 25 == 0) {
+        ASSERT_EQ(each.Image(), frame.Image()) << "primitive " << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quindara::test

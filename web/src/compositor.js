@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's one picture of what changes while it animates: a canvas the size of the window,
-// handed to an OffscreenCanvas, into which the surfaces' pixel buffers and the controls drawn
-// by the page (painted_controls.js) are composed. The browser shows an OffscreenCanvas's frames
+// handed to an OffscreenCanvas, into which the surfaces' pixel buffers (surfaces.js) and the
+// controls drawn by the page (painted_controls.js) are composed. The browser shows an OffscreenCanvas's frames
 // without waking layout, hit testing or paint: with the DOM still, a frame costs it almost
 // nothing. Only what changed is composed again, once per tick, when the module's frame is
 // complete (never from requestAnimationFrame, which would wake the rendering pipeline). The
-// composing runs in a worker of its own, off the page's thread, which the simulation and its
-// drawing keep busy enough on a slow machine; where no worker can be made, on the page.
+// surfaces' pixels and the composing live in a worker of its own, off the page's thread, which
+// then runs only the simulation and the controls; where no worker can be made, on the page.
 'use strict';
 
 var QuindaraCompositor = (function () {
@@ -44,12 +44,18 @@ var QuindaraCompositor = (function () {
     return { Union: Union, Overlaps: Overlaps, MergeBoxes: MergeBoxes };
   }
 
-  // The drawing side: owns the canvas and composes the boxes it is sent, each with the
+  // The drawing side: owns the canvas and the surfaces' pixels (surfaces.js), applies the
+  // module's drawing commands it is sent and composes what they changed, each box with the
   // surfaces' pixels over it and the painted controls that lie on it. Self-contained, as the
-  // worker runs it from its source; handle(message) answers each message of the page.
-  function Composer(Boxes) {
-    const { Overlaps } = Boxes();
+  // worker runs it from its source; handle(message) answers each message of the page, and
+  // notify(message, transfer) tells the page of a surface with a canvas of its own.
+  function Composer(Boxes, Painter, Op, notify) {
+    const { Overlaps, MergeBoxes } = Boxes();
+    const painter = Painter(Boxes, Op);
+    const surfaces = painter.surfaces;
     let canvas = null, ctx = null, width = 0, height = 0, background = '', scale = 1;
+    // Of each surface with a canvas of its own: the boxes changed while it was not shown.
+    const unshown = new Map();
     const Dev = (v) => Math.round(v * scale);
     const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
 
@@ -90,30 +96,61 @@ var QuindaraCompositor = (function () {
       ctx.restore();
     }
 
-    // A box: the window's background unless surfaces cover it, the surfaces' pixels (patches
-    // of device pixels, at their offset in the frame's one buffer of pixels), then the painted
-    // controls over it.
-    function Compose(part, items, buffer) {
-      const box = part.box;
+    // A box of the window: its background unless a surface covers it, the surfaces' pixels over
+    // it, then the painted controls.
+    function Compose(box, items) {
       const x0 = Dev(box[0]), y0 = Dev(box[1]), x1 = Dev(box[2]), y1 = Dev(box[3]);
       if (x1 <= x0 || y1 <= y0) return;
-      if (!part.covered) {
+      const over = surfaces.filter((s) => s && s.place);
+      const covered = over.some((s) => box[0] >= s.place.left && box[1] >= s.place.top &&
+        box[2] <= s.place.left + s.width && box[3] <= s.place.top + s.height);
+      if (!covered) {
         ctx.fillStyle = background;
         ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
       }
-      for (const p of part.patches) {
-        const bytes = new Uint8ClampedArray(buffer, p.offset * 4, p.width * p.height * 4);
-        ctx.putImageData(new ImageData(bytes, p.width, p.height), p.x, p.y);
+      for (const s of over) {
+        const ox = Dev(s.place.left), oy = Dev(s.place.top);
+        const l = Math.max(x0, ox), t = Math.max(y0, oy);
+        const r = Math.min(x1, ox + s.image.width), b = Math.min(y1, oy + s.image.height);
+        if (l < r && t < b) ctx.putImageData(s.image, ox, oy, l - ox, t - oy, r - l, b - t);
       }
-      const over = items.filter((item) => Overlaps(item.box, box));
-      if (over.length === 0) return;
+      const painted = items.filter((item) => Overlaps(item.box, box));
+      if (painted.length === 0) return;
       ctx.save();
       ctx.beginPath();
       ctx.rect(x0, y0, x1 - x0, y1 - y0);
       ctx.clip();
       ctx.setTransform(scale, 0, 0, scale, 0, 0);
-      for (const item of over) Paint(item);
+      for (const item of painted) Paint(item);
       ctx.restore();
+    }
+
+    // A frame: the module's drawing, then what it changed composed into the window's canvas,
+    // and sent to the page for a surface of its own while it is shown (indices in shown).
+    function Frame(m) {
+      if (m.count > 0) painter.Apply(new Float64Array(m.commands), m.count);
+      const boxes = m.invalid;
+      surfaces.forEach((s, i) => {
+        if (!s) return;
+        const dirty = painter.TakeDirty(i);
+        if (s.place) {
+          const { left, top } = s.place;
+          for (const b of dirty) boxes.push([left + b[0], top + b[1], left + b[2], top + b[3]]);
+          return;
+        }
+        const waiting = (unshown.get(i) || []).concat(dirty);
+        if (!m.shown.includes(i)) {
+          if (waiting.length > 0) unshown.set(i, MergeBoxes(waiting));
+          return;
+        }
+        unshown.delete(i);
+        for (const box of MergeBoxes(waiting)) {
+          const image = painter.Patch(s, box);
+          notify({ type: 'patch', index: i, x: Math.round(box[0] * s.ratio),
+            y: Math.round(box[1] * s.ratio), image: image }, [image.data.buffer]);
+        }
+      });
+      for (const box of MergeBoxes(boxes)) Compose(box, m.items);
     }
 
     // The page's fonts, for a worker, which has none of the page's.
@@ -145,13 +182,25 @@ var QuindaraCompositor = (function () {
             Resize(m.scale);
             return LoadFonts(m.fonts);
           case 'resize':
-            return Resize(m.scale);
+            Resize(m.scale);
+            painter.Rescale(m.scale);
+            return undefined;
           case 'background':
             background = m.background;
             return undefined;
-          case 'frame':
-            for (const part of m.parts) Compose(part, m.items, m.pixels);
+          case 'surface':
+            unshown.delete(m.index);
+            painter.Add(m.index, m.width, m.height, m.background, m.ratio, m.place);
             return undefined;
+          case 'commands':
+            painter.Apply(new Float64Array(m.commands), m.count);
+            return undefined;
+          case 'frame':
+            return Frame(m);
+          case 'pictures':
+            return painter.Pictures();
+          case 'images':
+            return painter.Images();
           case 'image': {
             // Read from a copy: reading the shown canvas back would slow down its drawing.
             const copy = new OffscreenCanvas(canvas.width, canvas.height);
@@ -189,8 +238,10 @@ var QuindaraCompositor = (function () {
   // The composer in a worker: the messages are handled one after the other, each once the one
   // before is done (the fonts load first); a message with an id is answered.
   function StartWorker() {
+    const { Painter, Op } = QuindaraSurfaces;
     const source = `'use strict';
-const composer = (${Composer.toString()})(${Boxes.toString()});
+const composer = (${Composer.toString()})(${Boxes.toString()}, ${Painter.toString()},
+  ${JSON.stringify(Op)}, (m, transfer) => postMessage(m, transfer));
 let done = Promise.resolve();
 onmessage = (e) => {
   const m = e.data;
@@ -203,7 +254,9 @@ onmessage = (e) => {
 
   // canvas: the window's canvas element, width x height logical pixels, background the colour
   // where no surface lies. The picture is drawn at scale device pixels per logical pixel.
-  function Create(canvas, width, height, background, scale) {
+  // onPatch({ index, x, y, image }): pixels for a surface with a canvas of its own, at (x, y)
+  // of its device pixels.
+  function Create(canvas, width, height, background, scale, onPatch) {
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
     const offscreen = canvas.transferControlToOffscreen();
@@ -211,104 +264,89 @@ onmessage = (e) => {
     try {
       worker = StartWorker();
     } catch (e) {
-      inline = Composer(Boxes);
+      inline = Composer(Boxes, QuindaraSurfaces.Painter, QuindaraSurfaces.Op, onPatch);
     }
     const answers = new Map();
     let asked = 0;
     if (worker) worker.onmessage = (e) => {
+      if (e.data.type === 'patch') {
+        onPatch(e.data);
+        return;
+      }
       answers.get(e.data.id)(e.data.reply);
       answers.delete(e.data.id);
     };
-    const Send = (m, transfer) => (worker ? worker.postMessage(m, transfer || []) : inline.handle(m));
+    const recorder = QuindaraSurfaces.Recorder();
+    const Post = (m, transfer) => (worker ? worker.postMessage(m, transfer || [])
+      : inline.handle(m));
+    // Every message but a frame's goes after the drawing recorded before it.
+    const Send = (m, transfer) => {
+      if (!recorder.empty()) {
+        const taken = recorder.take();
+        Post({ type: 'commands', commands: taken.buffer, count: taken.count }, [taken.buffer]);
+      }
+      return Post(m, transfer);
+    };
     const Ask = (m) => {
-      if (!worker) return Promise.resolve(inline.handle(m));
+      if (!worker) return Promise.resolve(Send(m));
       return new Promise((resolve) => {
         m.id = ++asked;
         answers.set(m.id, resolve);
-        worker.postMessage(m);
+        Send(m);
       });
     };
     Send({
       type: 'init', canvas: offscreen, width: width, height: height, background: background,
       scale: scale, fonts: worker ? PageFonts() : []
     }, [offscreen]);
-    // The surfaces composed in, each with its place in the window; the painted controls, from
-    // the bottom up; the boxes to compose again.
-    const surfaces = [];
+    // The painted controls, from the bottom up; the boxes of the window to compose again; the
+    // surfaces with a canvas of their own that were shown at the last frame.
     let items = [];
-    let dirty = [];
+    let invalid = [];
+    let shownBefore = '';
     const Dev = (v) => Math.round(v * scale);
 
-    // What the composer needs of a box: where each surface over it lies, in device pixels;
-    // sources gets each patch with the surface it is taken from, for CopyPatches.
-    function Part(box, sources) {
-      const x0 = Dev(box[0]), y0 = Dev(box[1]), x1 = Dev(box[2]), y1 = Dev(box[3]);
-      const part = { box: box, covered: false, patches: [] };
-      for (const m of surfaces) {
-        if (!m) continue;
-        const s = m.surface;
-        if (box[0] >= m.left && box[1] >= m.top && box[2] <= m.left + s.width &&
-          box[3] <= m.top + s.height) part.covered = true;
-        const ox = Dev(m.left), oy = Dev(m.top);
-        const l = Math.max(x0, ox), t = Math.max(y0, oy);
-        const r = Math.min(x1, ox + s.image.width), b = Math.min(y1, oy + s.image.height);
-        if (l >= r || t >= b) continue;
-        const patch = { x: l, y: t, width: r - l, height: b - t, offset: 0 };
-        part.patches.push(patch);
-        sources.push([patch, m]);
-      }
-      return part;
-    }
-
-    // The patches' pixels, one after the other in one buffer (one allocation and one transfer
-    // a frame); each patch is told its offset there.
-    function CopyPatches(sources) {
-      let size = 0;
-      for (const [p] of sources) size += p.width * p.height;
-      const pixels = new Uint32Array(size);
-      let at = 0;
-      for (const [p, m] of sources) {
-        const stride = m.surface.image.width, source = m.surface.pixels;
-        const l = p.x - Dev(m.left), t = p.y - Dev(m.top);
-        p.offset = at;
-        // Element by element: the rows are narrow, and a view per row costs more.
-        for (let y = t; y < t + p.height; ++y) {
-          for (let i = y * stride + l, end = i + p.width; i < end; ++i) pixels[at++] = source[i];
-        }
-      }
-      return pixels.buffer;
-    }
-
     return {
-      // The surface of that index, whose buffer has scale device pixels per logical pixel, at
-      // the given place; composed in the order of the indices.
-      setSurface: function (index, surface, left, top) {
-        surfaces[index] = { surface: surface, left: left, top: top };
-        dirty.push([left, top, left + surface.width, top + surface.height]);
+      // The surface of that index: width x height logical pixels at ratio device pixels each,
+      // on a background (RGB), composed at its place in the window ({ left, top }) or, for
+      // none, shown through onPatch; composed in the order of the indices.
+      addSurface: function (index, surfaceWidth, surfaceHeight, surfaceBackground, ratio, place) {
+        Send({ type: 'surface', index: index, width: surfaceWidth, height: surfaceHeight,
+          background: surfaceBackground, ratio: ratio, place: place });
       },
+      // The module's drawing, in the surfaces' logical pixels.
+      clear: recorder.clear,
+      line: recorder.line,
+      rect: recorder.rect,
+      arc: recorder.arc,
+      save: recorder.save,
+      restore: recorder.restore,
       setBackground: function (colour) {
         Send({ type: 'background', background: colour });
-        dirty.push([0, 0, width, height]);
+        invalid.push([0, 0, width, height]);
       },
       setItems: function (list) {
         items = list;
-        dirty.push([0, 0, width, height]);
+        invalid.push([0, 0, width, height]);
       },
-      invalidate: function (box) { dirty.push(box); },
-      flush: function () {
-        if (dirty.length === 0) return;
-        const sources = [];
-        const parts = MergeBoxes(dirty).map((box) => Part(box, sources));
-        dirty = [];
-        const shown = items.filter((item) => item.visible()).map((item) => item.describe())
-          .filter((item) => parts.some((part) => Overlaps(item.box, part.box)));
-        const pixels = CopyPatches(sources);
-        Send({ type: 'frame', parts: parts, items: shown, pixels: pixels }, [pixels]);
+      invalidate: function (box) { invalid.push(box); },
+      // Shows the frame: the drawing recorded since the last one and whatever was invalidated.
+      // shown: the indices of the surfaces with a canvas of their own that are seen.
+      flush: function (shown) {
+        const shownKey = shown.join();
+        if (recorder.empty() && invalid.length === 0 && shownKey === shownBefore) return;
+        shownBefore = shownKey;
+        const taken = recorder.take();
+        const described = invalid.length > 0 || taken.count > 0
+          ? items.filter((item) => item.visible()).map((item) => item.describe()) : [];
+        Post({ type: 'frame', commands: taken.buffer, count: taken.count, invalid: invalid,
+          items: described, shown: shown }, [taken.buffer]);
+        invalid = [];
       },
       resize: function (newScale) {
         scale = newScale;
         Send({ type: 'resize', scale: scale });
-        dirty = [[0, 0, width, height]];
+        invalid = [[0, 0, width, height]];
       },
       scale: function () { return scale; },
       size: function () { return { width: Dev(width), height: Dev(height) }; },
@@ -317,7 +355,11 @@ onmessage = (e) => {
       // The composed picture, as the page shows it under its controls: a promise of an
       // ImageData of device pixels, or of a PNG Blob.
       imageData: function () { return Ask({ type: 'image' }); },
-      png: function () { return Ask({ type: 'png' }); }
+      png: function () { return Ask({ type: 'png' }); },
+      // Promises of the surfaces' sizes in device pixels with fingerprints of their pixels,
+      // and of copies of their pixels (ImageData) with their ratios, by index.
+      pictures: function () { return Ask({ type: 'pictures' }); },
+      images: function () { return Ask({ type: 'images' }); }
     };
   }
 

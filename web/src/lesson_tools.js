@@ -251,30 +251,25 @@ var QuindaraLesson = (function () {
     });
   }
 
-  // A surface's pixels as they are now: the module draws on into the buffer while the window's
-  // picture comes back from its canvas.
-  function Copied(image) {
-    return new ImageData(new Uint8ClampedArray(image.data), image.width, image.height);
-  }
-
   // The picture of root (the window, or the diagram box) at the device pixels it is drawn
   // with, as a canvas. The window: its canvas as composed, with the painted controls, then the
   // gauge's buffer where it is shown. The diagram: its buffer alone, inside the box's border,
   // and every control of it but those omitted drawn by the browser. Everything is taken at one
-  // moment: the window's canvas is asked for first, and answers with every frame sent before.
+  // moment: the window's canvas and then the surfaces' pixels are asked for at once, and the
+  // worker answers each with every frame sent before.
   async function Compose(root, omit) {
-    const pictures = QuindaraPage.surfacePictures();
     const diagram = root.id !== 'Frm';
-    const ratio = pictures[1].ratio;
     const windowImage = diagram ? null : QuindaraPage.windowImage();
+    const pictures = await QuindaraPage.surfacePictures();
+    const ratio = pictures[1].ratio;
     const buffers = [];
     if (diagram) {
-      buffers.push({ image: Copied(pictures[1].image), x: root.clientLeft, y: root.clientTop });
+      buffers.push({ image: pictures[1].image, x: root.clientLeft, y: root.clientTop });
     } else {
       for (const p of pictures) {
         if (p.place || !p.element.checkVisibility()) continue;
         const [x, y] = OffsetWithin(p.element, root);
-        buffers.push({ image: Copied(p.image), x: x, y: y });
+        buffers.push({ image: p.image, x: x, y: y });
       }
     }
     const width = root.offsetWidth, height = root.offsetHeight;
@@ -465,7 +460,7 @@ var QuindaraLesson = (function () {
 
   // The pointer over the diagram. Its place goes to the module in twips of the diagram box;
   // the readout comes back and is shown beside the pointer, away from the current point.
-  function DiagramElement() { return QuindaraPage.surfacePictures()[1].element; }
+  function DiagramElement() { return QuindaraPage.surfaceElement(1); }
 
   function OverDiagram(target) {
     const pct = document.getElementById('Pct');

@@ -78,46 +78,57 @@ var QuindaraPage = (function () {
     return { canvas: canvas, ctx: ctx };
   }
 
-  // A surface keeps its picture in a buffer of device pixels, as the desktop window keeps it in
-  // an image: the primitives set pixels there, and what changed is shown once, when the frame
-  // is complete and the event pump is about to wait. The engine's and the diagram's surfaces
-  // are composed into the window's canvas at their place (in window pixels); the hidden gauge
-  // has a canvas of its own. element: what screen readers meet of the picture.
-  function AddSurface(index, width, height, background, element, place) {
-    let canvas = null, ctx = null, ratio = QuindaraFit.ratio();
-    if (place) {
-      ratio = compositor.scale();
-    } else {
+  // A surface keeps its picture in a buffer of device pixels (surfaces.js), in the window
+  // canvas's worker, as the desktop window keeps it in an image: the module's primitives are
+  // handed over as they come, and what changed is shown once, when the frame is complete and
+  // the event pump is about to wait. The engine's and the diagram's surfaces are composed into
+  // the window's canvas at their place (in window pixels); the hidden gauge has a canvas of its
+  // own, which the worker's pixels reach only while it is shown. element: what screen readers
+  // meet of the picture; control: the index of the picture box, for none the window's.
+  function AddSurface(index, width, height, background, element, place, control) {
+    let canvas = null, ctx = null;
+    const ratio = place ? compositor.scale() : QuindaraFit.ratio();
+    if (!place) {
       const s = SharpCanvas(width, height, true);
       canvas = s.canvas;
       ctx = s.ctx;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
       element.appendChild(canvas);
       element = canvas;
     }
     element.classList.add('surface');
     element.setAttribute('role', 'img');
-    const image = new ImageData(Math.round(width * ratio), Math.round(height * ratio));
     const surface = {
       canvas: canvas, ctx: ctx, element: element, place: place, width: width, height: height,
-      ratio: image.width / width, image: image, pixels: new Uint32Array(image.data.buffer),
-      backgroundCss: background, background: Pixel(parseInt(background.slice(1), 16)), colour: 0,
-      // The pixels drawn on since the last clear, as a box; the boxes drawn since the picture
-      // was last saved or restored; the copies kept, and the one the picture last matched; the
-      // boxes not yet shown. Boxes are [left, top, right, bottom) in logical pixels.
-      drawn: null, cleared: false, drawnOver: [], snapshots: new Map(), current: null, dirty: []
+      ratio: Math.round(width * ratio) / width, backgroundCss: background, control: control,
+      // The keys of the copies kept of its picture.
+      saved: new Set()
     };
     surfaces[index] = surface;
-    if (place) compositor.setSurface(index, surface, place.left, place.top);
-    Clear(index);
-    Flush(surface);
+    Blank(surface);
+    compositor.addSurface(index, width, height, parseInt(background.slice(1), 16), ratio, place);
     return surface;
+  }
+
+  // A surface's own canvas until the worker's pixels reach it: its background.
+  function Blank(s) {
+    if (!s.canvas) return;
+    s.ctx.fillStyle = s.backgroundCss;
+    s.ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
+  }
+
+  // Pixels of a surface with a canvas of its own, from the worker.
+  function OnPatch(patch) {
+    const s = surfaces[patch.index];
+    if (s && s.canvas && s.canvas.width === Math.round(s.width * s.ratio))
+      s.ctx.putImageData(patch.image, patch.x, patch.y);
   }
 
   // The engine is drawn left of the diagram box: its surface ends where the box begins. (Right
   // of it, above and below the box, the window shows its plain background.)
   function FitWindowSurface(width) {
     const old = surfaces[0];
-    AddSurface(0, width, old.height, old.backgroundCss, old.element, { left: 0, top: 0 });
+    AddSurface(0, width, old.height, old.backgroundCss, old.element, { left: 0, top: 0 }, -1);
   }
 
   // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them,
@@ -307,9 +318,10 @@ var QuindaraPage = (function () {
           Place(picture, 0, 0, spec.width - 2, spec.height - 2);
           client.appendChild(picture);
           AddSurface(index, spec.width - 2, spec.height - 2, background, picture,
-            { left: spec.left + 1, top: spec.top + 1 });
+            { left: spec.left + 1, top: spec.top + 1 }, spec.index);
         } else {
-          AddSurface(index, spec.width - 2, spec.height - 2, background, client, null);
+          AddSurface(index, spec.width - 2, spec.height - 2, background, client, null,
+            spec.index);
         }
         surfaces[index].element.setAttribute('aria-label', spec.name);
         break;
@@ -522,229 +534,33 @@ var QuindaraPage = (function () {
     FlushAll();
   }
 
-  // Drawing. The desktop window draws with an aliased one-pixel pen: along a line it lights, in
-  // each column (or row, for a steep line) that the line crosses, the pixel that holds the
-  // line's point at the column's centre, both ends included; a point at x falls on pixel
-  // floor(x). The same pixels are set here, whole, in the surface's colour.
-
-  // An RGB colour as a pixel of the buffer (bytes R, G, B, A in memory).
-  function Pixel(rgb) {
-    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff)) >>> 0;
-  }
-
-  function Pen(s, rgb) { s.colour = Pixel(rgb); }
-
-  const { MergeBoxes, Union } = QuindaraCompositor;
-
-  // The box within the surface, or null when nothing of it is.
-  function Clip(s, left, top, right, bottom) {
-    left = Math.max(0, left);
-    top = Math.max(0, top);
-    right = Math.min(s.width, right);
-    bottom = Math.min(s.height, bottom);
-    return left < right && top < bottom ? [left, top, right, bottom] : null;
-  }
-
-  // The device pixels of a box of logical pixels: [start, end) of columns and rows.
-  function Device(s, box) {
-    const r = s.ratio;
-    return [Math.round(box[0] * r), Math.round(box[1] * r), Math.round(box[2] * r),
-      Math.round(box[3] * r)];
-  }
-
-  // Sets the pixels of the box [left, right) x [top, bottom) to a colour.
-  function Fill(s, left, top, right, bottom, pixel) {
-    const box = Clip(s, left, top, right, bottom);
-    if (box === null) return;
-    Track(s, box);
-    SetPixels(s, box, pixel);
-  }
-
-  // Marks a box as drawn on: to be shown, and restored or erased later. A line or an arc is one
-  // box, not one a run of its pixels: fewer boxes cost less to join than the pixels they add.
-  function Track(s, box) {
-    s.drawn = s.drawn ? Union(s.drawn, box) : box;
-    if (s.current !== null) s.drawnOver.push(box);
-    s.dirty.push(box);
-  }
-
-  function SetPixels(s, box, pixel) {
-    const [x0, y0, x1, y1] = Device(s, box);
-    const w = s.image.width;
-    for (let y = y0; y < y1; ++y) s.pixels.fill(pixel, y * w + x0, y * w + x1);
-  }
-
-  // Erases the whole picture; only what was drawn since the last clear needs erasing.
-  function Clear(index) {
-    const s = surfaces[index];
-    const box = s.cleared ? s.drawn : [0, 0, s.width, s.height];
-    s.cleared = true;
-    s.current = null;
-    s.drawnOver = [];
-    if (box !== null) Fill(s, box[0], box[1], box[2], box[3], s.background);
-    s.drawn = null;
-  }
-
-  function SaveSnapshot(index, key) {
-    const s = surfaces[index];
-    s.snapshots.set(key, s.pixels.slice());
-    s.current = key;
-    s.drawnOver = [];
-  }
-
-  function RestoreSnapshot(index, key) {
-    const s = surfaces[index];
-    const copy = s.snapshots.get(key);
-    if (!copy) return false;
-    const boxes = s.current === key ? MergeBoxes(s.drawnOver) : [[0, 0, s.width, s.height]];
-    const w = s.image.width;
-    for (const box of boxes) {
-      const [x0, y0, x1, y1] = Device(s, box);
-      for (let y = y0; y < y1; ++y) s.pixels.set(copy.subarray(y * w + x0, y * w + x1), y * w + x0);
-      s.dirty.push(box);
-    }
-    if (s.current !== key) s.drawn = [0, 0, s.width, s.height];
-    s.current = key;
-    s.drawnOver = [];
-    return true;
-  }
-
-  // Puts what changed on the surface's canvas, or marks it for the window's.
-  function Flush(s) {
-    if (s.dirty.length === 0) return;
-    for (const box of MergeBoxes(s.dirty)) {
-      if (s.place) {
-        const { left, top } = s.place;
-        compositor.invalidate([left + box[0], top + box[1], left + box[2], top + box[3]]);
-        continue;
-      }
-      const [x0, y0, x1, y1] = Device(s, box);
-      s.ctx.putImageData(s.image, 0, 0, x0, y0, x1 - x0, y1 - y0);
-    }
-    s.dirty = [];
-  }
-
-  // The browser's zoom and the window's scale change the pixel ratio. The pictures are made of
-  // whole logical pixels, so each is copied exactly to a buffer at the new ratio and stays sharp.
+  // A surface's size at a new pixel ratio; its own canvas is cleared and takes the worker's
+  // pixels again once shown.
   function Rescale(s, ratio) {
     const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
-    const oldW = s.image.width, oldH = s.image.height;
-    if (w === oldW && h === oldH) return;
-    // For each new column and row, the old one of the same logical pixel.
-    const map = (count, newRatio, oldRatio, oldCount) => Array.from({ length: count }, (_, i) =>
-      Math.min(oldCount - 1, Math.round(Math.floor((i + 0.5) / newRatio) * oldRatio)));
-    const cols = map(w, w / s.width, oldW / s.width, oldW);
-    const rows = map(h, h / s.height, oldH / s.height, oldH);
-    const resample = (old) => {
-      const out = new Uint32Array(w * h);
-      for (let y = 0; y < h; ++y) {
-        const from = rows[y] * oldW;
-        for (let x = 0; x < w; ++x) out[y * w + x] = old[from + cols[x]];
-      }
-      return out;
-    };
-    const pixels = resample(s.pixels);
-    for (const [key, copy] of s.snapshots) s.snapshots.set(key, resample(copy));
-    if (s.canvas) {
-      s.canvas.width = w;
-      s.canvas.height = h;
-    }
     s.ratio = w / s.width;
-    s.image = new ImageData(w, h);
-    s.pixels = new Uint32Array(s.image.data.buffer);
-    s.pixels.set(pixels);
-    s.dirty = [[0, 0, s.width, s.height]];
+    if (!s.canvas || (s.canvas.width === w && s.canvas.height === h)) return;
+    s.canvas.width = w;
+    s.canvas.height = h;
+    Blank(s);
   }
 
   // Shows what changed: once a frame, as the event pump is about to wait.
   function FlushAll() {
-    for (const s of surfaces) if (s) Flush(s);
-    compositor.flush();
+    const shown = [];
+    surfaces.forEach((s, i) => {
+      if (s && !s.place && Seen(s.control)) shown.push(i);
+    });
+    compositor.flush(shown);
   }
 
-  // Sets the pixels of the segment, as runs along its major axis; returns the box they lie in
-  // (null for none), not yet tracked.
-  function Segment(s, x1, y1, x2, y2) {
-    const dx = x2 - x1, dy = y2 - y1;
-    const steep = Math.abs(dy) > Math.abs(dx);
-    // Along the major axis u, the minor axis v.
-    let u1 = steep ? y1 : x1, v1 = steep ? x1 : y1, u2 = steep ? y2 : x2, v2 = steep ? x2 : y2;
-    if (u1 > u2) {
-      [u1, u2] = [u2, u1];
-      [v1, v2] = [v2, v1];
-    }
-    const slope = u2 > u1 ? (v2 - v1) / (u2 - u1) : 0;
-    // Only the part over the surface is walked: the rest would be clipped, and a line may be
-    // far longer than the surface (the diagram's ticks grow with the atmospheric line).
-    const extent = steep ? s.height : s.width;
-    const first = Math.max(Math.floor(u1), -1), last = Math.min(Math.floor(u2), extent);
-    let runStart = first, runV = null, bounds = null;
-    for (let u = first; u <= last + 1; ++u) {
-      let v = null;
-      if (u <= last) {
-        const at = Math.min(Math.max(u + 0.5, u1), u2);
-        v = Math.floor(v1 + (at - u1) * slope);
-      }
-      if (v !== runV) {
-        if (runV !== null) {
-          const run = steep ? Clip(s, runV, runStart, runV + 1, u) : Clip(s, runStart, runV, u, runV + 1);
-          if (run !== null) {
-            SetPixels(s, run, s.colour);
-            bounds = bounds ? Union(bounds, run) : run;
-          }
-        }
-        runStart = u;
-        runV = v;
-      }
-    }
-    return bounds;
-  }
+  // The keys of the kept copies, as numbers for the drawing commands.
+  const snapshotKeys = new Map();
 
-  function Line(index, x1, y1, x2, y2, rgb) {
-    const s = surfaces[index];
-    Pen(s, rgb);
-    const box = Segment(s, x1, y1, x2, y2);
-    if (box !== null) Track(s, box);
+  function KeyOf(key) {
+    if (!snapshotKeys.has(key)) snapshotKeys.set(key, snapshotKeys.size + 1);
+    return snapshotKeys.get(key);
   }
-
-  function Rect(index, x1, y1, x2, y2, rgb, filled) {
-    const s = surfaces[index];
-    Pen(s, rgb);
-    const left = Math.floor(Math.min(x1, x2)), right = Math.floor(Math.max(x1, x2)) + 1;
-    const top = Math.floor(Math.min(y1, y2)), bottom = Math.floor(Math.max(y1, y2)) + 1;
-    if (filled) {
-      Fill(s, left, top, right, bottom, s.colour);
-      return;
-    }
-    Fill(s, left, top, right, top + 1, s.colour);
-    Fill(s, left, bottom - 1, right, bottom, s.colour);
-    Fill(s, left, top, left + 1, bottom, s.colour);
-    Fill(s, right - 1, top, right, bottom, s.colour);
-  }
-
-  // Counter-clockwise on the screen from start to end (a circle is the arc from 0 to a full
-  // turn), as chords of about two pixels, which lie within a hundredth of a pixel of the curve
-  // for the radii drawn here.
-  function Arc(index, cx, cy, radius, start, end, rgb) {
-    const s = surfaces[index];
-    Pen(s, rgb);
-    let span = end - start;
-    if (span < 0) span += 2 * Math.PI;
-    const steps = Math.max(8, Math.ceil(span * radius / 2));
-    let px = cx + radius * Math.cos(start), py = cy - radius * Math.sin(start);
-    let bounds = null;
-    for (let i = 1; i <= steps; ++i) {
-      const a = start + span * i / steps;
-      const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
-      const box = Segment(s, px, py, x, y);
-      if (box !== null) bounds = bounds ? Union(bounds, box) : box;
-      px = x;
-      py = y;
-    }
-    if (bounds !== null) Track(s, bounds);
-  }
-
-  function Circle(index, cx, cy, radius, rgb) { Arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb); }
 
   // The event queue.
   function NextEvent(hold) {
@@ -821,13 +637,6 @@ var QuindaraPage = (function () {
     return { left: b[0], top: b[1], width: b[2] - b[0], height: b[3] - b[1] };
   }
 
-  // A cheap fingerprint of a surface's pixels, for the tests: whether its picture changed.
-  function Digest(pixels) {
-    let h = 2166136261;
-    for (let i = 0; i < pixels.length; ++i) h = Math.imul(h ^ pixels[i], 16777619);
-    return (h >>> 0).toString(16);
-  }
-
   // After the exit button: the window is gone, and the page says so and offers a new start.
   function Closed() {
     isClosed = true;
@@ -854,8 +663,8 @@ var QuindaraPage = (function () {
       const canvas = document.createElement('canvas');
       windowElement.appendChild(canvas);
       compositor = QuindaraCompositor.Create(canvas, width, height, kButtonFace,
-        QuindaraFit.ratio());
-      AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
+        QuindaraFit.ratio(), OnPatch);
+      AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 }, -1);
       QuindaraFit.start(Resized);
       document.getElementById('restart').addEventListener('click', () => location.reload());
     },
@@ -917,25 +726,42 @@ var QuindaraPage = (function () {
       for (const other of el.parentNode.querySelectorAll(':scope > [role=radio]'))
         other.setAttribute('aria-checked', other === el ? 'true' : 'false');
     },
-    clear: Clear,
-    saveSnapshot: SaveSnapshot,
-    restoreSnapshot: RestoreSnapshot,
-    line: Line,
-    rect: Rect,
-    circle: Circle,
-    arc: Arc,
+    clear: function (index) { compositor.clear(index); },
+    saveSnapshot: function (index, key) {
+      surfaces[index].saved.add(key);
+      compositor.save(index, KeyOf(key));
+    },
+    // Whether a copy of that key was kept, which the worker then restores.
+    restoreSnapshot: function (index, key) {
+      if (!surfaces[index].saved.has(key)) return false;
+      compositor.restore(index, KeyOf(key));
+      return true;
+    },
+    line: function (index, x1, y1, x2, y2, rgb) { compositor.line(index, x1, y1, x2, y2, rgb); },
+    rect: function (index, x1, y1, x2, y2, rgb, filled) {
+      compositor.rect(index, x1, y1, x2, y2, rgb, filled);
+    },
+    circle: function (index, cx, cy, radius, rgb) {
+      compositor.arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb);
+    },
+    arc: function (index, cx, cy, radius, start, end, rgb) {
+      compositor.arc(index, cx, cy, radius, start, end, rgb);
+    },
     nextEvent: NextEvent,
     sleep: Sleep,
     report: Report,
     closed: Closed,
-    // For the lesson tools (lesson_tools.js): an event of theirs queued, and the surfaces'
-    // pictures as their buffers hold them (whole frames: the page's code runs only while the
-    // module waits, after it has put its frame on the canvases), each with the element that
-    // stands for it on the page and, when composed into the window's canvas, its place there.
+    // For the lesson tools (lesson_tools.js): an event of theirs queued; the element that
+    // stands for a surface on the page; and a promise of the surfaces' pictures as their
+    // buffers hold them (whole frames: the page's code runs only while the module waits, after
+    // it has handed its frame over), each a copy (ImageData) with the element and, when
+    // composed into the window's canvas, its place there.
     queueEvent: Push,
+    surfaceElement: function (index) { return surfaces[index].element; },
     surfacePictures: function () {
-      return surfaces.map((s) => ({ element: s.element, place: s.place, image: s.image,
-        ratio: s.ratio }));
+      return compositor.images().then((images) => images.map((p, i) => ({
+        element: surfaces[i].element, place: surfaces[i].place, image: p.image, ratio: p.ratio
+      })));
     },
     // For the tests and the benchmark: the state the module last reported, a Stop clicked in
     // the wait of the given frame, and the time at which a frame is drawn.
@@ -943,22 +769,25 @@ var QuindaraPage = (function () {
     stopAtFrame: function (frames) { stopAtFrames = frames; },
     markFrame: function (frames) { state.frameMs[frames] = null; },
     placeOf: PlaceOf,
-    // The surfaces' own pixel buffers (an OffscreenCanvas's page element cannot be read back):
-    // their size in device pixels and a fingerprint of their pixels; the window canvas's size.
+    // A promise of the surfaces' own pixel buffers (an OffscreenCanvas's page element cannot
+    // be read back): their size in device pixels and a fingerprint of their pixels; the window
+    // canvas's size.
     pictures: function () {
-      const of = (s) => ({ width: s.image.width, height: s.image.height, digest: Digest(s.pixels) });
-      return {
-        Frm: of(surfaces[0]), Pct: of(surfaces[1]), PcC: of(surfaces[2]), window: compositor.size()
-      };
+      const size = compositor.size();
+      return compositor.pictures().then((p) => ({
+        Frm: p[0], Pct: p[1], PcC: p[2], window: size
+      }));
     },
-    // A surface's pixels as a PNG data URL.
+    // A promise of a surface's pixels as a PNG data URL.
     surfaceUrl: function (name) {
-      const s = surfaces[['Frm', 'Pct', 'PcC'].indexOf(name)];
-      const canvas = document.createElement('canvas');
-      canvas.width = s.image.width;
-      canvas.height = s.image.height;
-      canvas.getContext('2d').putImageData(s.image, 0, 0);
-      return canvas.toDataURL();
+      return compositor.images().then((images) => {
+        const image = images[['Frm', 'Pct', 'PcC'].indexOf(name)].image;
+        const canvas = document.createElement('canvas');
+        canvas.width = image.width;
+        canvas.height = image.height;
+        canvas.getContext('2d').putImageData(image, 0, 0);
+        return canvas.toDataURL();
+      });
     },
     // The window's composed picture, as shown under its controls: a promise of an ImageData of
     // device pixels, or of a PNG Blob.

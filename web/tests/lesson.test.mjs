@@ -120,7 +120,7 @@ async function CaptureDownloads() {
 // The surfaces' pictures as the page's buffers hold them, as PNG, with the boxes (device pixels,
 // within the surface) of the controls shown (some above it).
 async function SurfaceBuffers(page) {
-  const list = await page.evaluate(() => QuindaraPage.surfacePictures().map((p) => {
+  const list = await page.evaluate(async () => (await QuindaraPage.surfacePictures()).map((p) => {
     const c = document.createElement('canvas');
     c.width = p.image.width;
     c.height = p.image.height;

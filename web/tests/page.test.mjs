@@ -199,8 +199,8 @@ describe('running', () => {
       await WithPage(async (page) => {
         const reference = ReadReferenceState();
         const start = (await State(page)).framesDrawn;
-        const frmCanvas = () => page.evaluate(() => QuindaraPage.pictures().Frm.digest);
-        const pctCanvas = () => page.evaluate(() => QuindaraPage.pictures().Pct.digest);
+        const frmCanvas = () => page.evaluate(async () => (await QuindaraPage.pictures()).Frm.digest);
+        const pctCanvas = () => page.evaluate(async () => (await QuindaraPage.pictures()).Pct.digest);
         const before = [await frmCanvas(), await pctCanvas()];
         await page.evaluate((first, last) => {
           QuindaraPage.markFrame(first);
@@ -433,11 +433,11 @@ describe('the window canvas', () => {
         return [image.width, image.height];
       });
       assert.deepEqual(await size(), [1219, 532]);
-      assert.deepEqual(await page.evaluate(() => QuindaraPage.pictures().window),
+      assert.deepEqual(await page.evaluate(async () => (await QuindaraPage.pictures()).window),
         { width: 1219, height: 532 });
       // A zoom: the ratio and the viewport's size change.
       await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 1.5 });
-      await page.waitForFunction(() => QuindaraPage.pictures().window.width === 1829);
+      await page.waitForFunction(async () => (await QuindaraPage.pictures()).window.width === 1829);
       assert.deepEqual(await size(), [1829, 798]);
       // What the canvas holds is what the page shows under its controls.
       const image = await page.evaluate(async () => {
@@ -553,14 +553,14 @@ describe('other screens', () => {
       return shot;
     })();
     await WithPage(async (page) => {
-      assert.equal(await page.evaluate(() => QuindaraPage.pictures().Pct.width), 2 * 647);
+      assert.equal(await page.evaluate(async () => (await QuindaraPage.pictures()).Pct.width), 2 * 647);
       assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
         'the engine at twice the pixels is not the same picture');
     }, { scale: 2 });
     // Loaded at one, then zoomed to two: a zoom changes the ratio and the viewport's size.
     await WithPage(async (page) => {
       await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 2 });
-      await page.waitForFunction(() => QuindaraPage.pictures().Pct.width === 2 * 647);
+      await page.waitForFunction(async () => (await QuindaraPage.pictures()).Pct.width === 2 * 647);
       assert.equal(SameDoubled(single, ReadPng(await WindowPicture(page))), 0,
         'the engine after the zoom is not the same picture');
     });

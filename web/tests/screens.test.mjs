@@ -161,11 +161,11 @@ describe('full screen', () => {
   // best of the offsets of up to a pixel that rounding the place may give.
   async function OffCanvas(page) {
     // The engine's own pixels, from its buffer: the window's canvas cannot be read back.
-    const at = await page.$eval('#Frm > canvas', (c) => {
+    const at = await page.$eval('#Frm > canvas', async (c) => {
       const r = c.getBoundingClientRect();
-      const engine = QuindaraPage.pictures().Frm;
+      const engine = (await QuindaraPage.pictures()).Frm;
       return { left: r.left, top: r.top, ratio: engine.width / 560,
-        data: QuindaraPage.surfaceUrl('Frm') };
+        data: await QuindaraPage.surfaceUrl('Frm') };
     });
     const canvas = ReadPng(Buffer.from(at.data.split(',')[1], 'base64'));
     const box = ['x', 'y', 'width', 'height'].map((k) => Math.round(kEngine[k] * at.ratio));
@@ -198,7 +198,8 @@ describe('full screen', () => {
     'window back', async () => {
     await WithPage(async (page) => {
       // The surfaces' buffers, and the pictures' canvases (the window's cannot be read back).
-      const pictures = () => page.$$eval('canvas', (cs) => [JSON.stringify(QuindaraPage.pictures()),
+      const pictures = () => page.$$eval('canvas', async (cs) => [
+        JSON.stringify(await QuindaraPage.pictures()),
         ...cs.filter((c) => c.parentElement.id !== 'Frm').map((c) => c.toDataURL())]);
       const before = await pictures();
       // The control is reached with the keyboard.

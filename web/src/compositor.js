@@ -54,8 +54,10 @@ var QuindaraCompositor = (function () {
     const painter = Painter(Boxes, Op);
     const surfaces = painter.surfaces;
     let canvas = null, ctx = null, width = 0, height = 0, background = '', scale = 1;
-    // Of each surface with a canvas of its own: the boxes changed while it was not shown.
+    // Of each surface with a canvas of its own: the boxes changed while it was not shown. The
+    // painted controls as last described, from the bottom up (null: not seen).
     const unshown = new Map();
+    const items = [];
     const Dev = (v) => Math.round(v * scale);
     const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
 
@@ -128,7 +130,7 @@ var QuindaraCompositor = (function () {
     // A frame: the module's drawing, then what it changed composed into the window's canvas,
     // and sent to the page for a surface of its own while it is shown (indices in shown).
     function Frame(m) {
-      if (m.count > 0) painter.Apply(new Float64Array(m.commands), m.count);
+      if (m.count > 0) painter.Apply(m.commands, m.count);
       const boxes = m.invalid;
       surfaces.forEach((s, i) => {
         if (!s) return;
@@ -150,7 +152,10 @@ var QuindaraCompositor = (function () {
             y: Math.round(box[1] * s.ratio), image: image }, [image.data.buffer]);
         }
       });
-      for (const box of MergeBoxes(boxes)) Compose(box, m.items);
+      items.length = m.itemCount;
+      for (const [k, item] of m.changes) items[k] = item;
+      const shownItems = items.filter((item) => item);
+      for (const box of MergeBoxes(boxes)) Compose(box, shownItems);
     }
 
     // The page's fonts, for a worker, which has none of the page's.
@@ -193,7 +198,7 @@ var QuindaraCompositor = (function () {
             painter.Add(m.index, m.width, m.height, m.background, m.ratio, m.place);
             return undefined;
           case 'commands':
-            painter.Apply(new Float64Array(m.commands), m.count);
+            painter.Apply(m.commands, m.count);
             return undefined;
           case 'frame':
             return Frame(m);
@@ -233,6 +238,16 @@ var QuindaraCompositor = (function () {
       }
     }
     return fonts;
+  }
+
+  // Whether two descriptions of a painted control (plain data: numbers, strings, arrays, objects
+  // and nulls) are alike.
+  function Same(a, b) {
+    if (a === b) return true;
+    if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
+    const keys = Object.keys(a);
+    if (keys.length !== Object.keys(b).length) return false;
+    return keys.every((key) => Same(a[key], b[key]));
   }
 
   // The composer in a worker: the messages are handled one after the other, each once the one
@@ -283,7 +298,7 @@ onmessage = (e) => {
     const Send = (m, transfer) => {
       if (!recorder.empty()) {
         const taken = recorder.take();
-        Post({ type: 'commands', commands: taken.buffer, count: taken.count }, [taken.buffer]);
+        Post({ type: 'commands', commands: taken.commands, count: taken.count });
       }
       return Post(m, transfer);
     };
@@ -301,7 +316,8 @@ onmessage = (e) => {
     }, [offscreen]);
     // The painted controls, from the bottom up; the boxes of the window to compose again; the
     // surfaces with a canvas of their own that were shown at the last frame.
-    let items = [];
+    let items = [], described = [], allChanged = true;
+    const changed = new Set();
     let invalid = [];
     let shownBefore = '';
     const Dev = (v) => Math.round(v * scale);
@@ -319,6 +335,7 @@ onmessage = (e) => {
       line: recorder.line,
       rect: recorder.rect,
       arc: recorder.arc,
+      circle: recorder.circle,
       save: recorder.save,
       restore: recorder.restore,
       setBackground: function (colour) {
@@ -327,9 +344,14 @@ onmessage = (e) => {
       },
       setItems: function (list) {
         items = list;
+        described = [];
+        allChanged = true;
         invalid.push([0, 0, width, height]);
       },
       invalidate: function (box) { invalid.push(box); },
+      // The painted control of that index in the list may look otherwise now; or any of them.
+      changed: function (k) { changed.add(k); },
+      changedAll: function () { allChanged = true; },
       // Shows the frame: the drawing recorded since the last one and whatever was invalidated.
       // shown: the indices of the surfaces with a canvas of their own that are seen.
       flush: function (shown) {
@@ -337,10 +359,21 @@ onmessage = (e) => {
         if (recorder.empty() && invalid.length === 0 && shownKey === shownBefore) return;
         shownBefore = shownKey;
         const taken = recorder.take();
-        const described = invalid.length > 0 || taken.count > 0
-          ? items.filter((item) => item.visible()).map((item) => item.describe()) : [];
-        Post({ type: 'frame', commands: taken.buffer, count: taken.count, invalid: invalid,
-          items: described, shown: shown }, [taken.buffer]);
+        // Only the painted controls described otherwise than at the last frame are sent.
+        const changes = [];
+        const Describe = (k) => {
+          const item = items[k];
+          const now = item.visible() ? item.describe() : null;
+          if (Same(now, described[k])) return;
+          described[k] = now;
+          changes.push([k, now]);
+        };
+        if (allChanged) items.forEach((item, k) => Describe(k));
+        else for (const k of changed) Describe(k);
+        changed.clear();
+        allChanged = false;
+        Post({ type: 'frame', commands: taken.commands, count: taken.count, invalid: invalid,
+          itemCount: items.length, changes: changes, shown: shown });
         invalid = [];
       },
       resize: function (newScale) {

@@ -14,6 +14,7 @@ var QuindaraPage = (function () {
   const kWindowText = '#000000';
   const kButtonFace = '#efefef';
   const kTickMs = 10;
+  const kCatchUpMs = 50;
   // What only screen readers read of a control drawn into the canvas is written at most this
   // often while animating: a change of the page's text wakes the browser's layout.
   const kHeldTextMs = 250;
@@ -26,6 +27,8 @@ var QuindaraPage = (function () {
   // their new texts not yet written into the page, and when they last were.
   let compositor = null;
   let painted = new Set();
+  // Where each painted control lies in the compositor's list.
+  let itemOf = new Map();
   const heldTexts = new Map();
   let heldTextsWrittenMs = 0;
 
@@ -493,6 +496,7 @@ var QuindaraPage = (function () {
       const view = { controls: controls, box: Box, clientBox: ClientBox, seen: Seen };
       const order = forced.matches ? [] : QuindaraPaintedControls.Choose(view);
       painted = new Set(order);
+      itemOf = new Map(order.map((i, k) => [i, k]));
       compositor.setBackground(getComputedStyle(windowElement).backgroundColor);
       compositor.setItems(order.map((i) => QuindaraPaintedControls.Item(view, i)));
     };
@@ -512,7 +516,9 @@ var QuindaraPage = (function () {
 
   // A painted control's picture is to be composed again where it lies.
   function Repaint(index) {
-    if (painted.has(index)) compositor.invalidate(Box(index));
+    if (!painted.has(index)) return;
+    compositor.invalidate(Box(index));
+    compositor.changed(itemOf.get(index));
   }
 
   // The texts of painted controls reach the page when the frame loop ends, and while it runs
@@ -579,12 +585,14 @@ var QuindaraPage = (function () {
 
   // Each tick is timed from when the last one fell due, not from when it came, so that late
   // timeouts do not add up: a hundred ticks a second in every browser (a plain interval gives
-  // that in Chromium, 96 in Firefox). After a long stall (a hidden page's timers come once a
-  // second) the ticks go on from now, without catching up.
+  // that in Chromium, 96 in Firefox). Ticks that a busy moment of a slow machine delayed (a
+  // garbage collection, the browser's layout for the screen readers' texts) come as soon as
+  // they can, up to kCatchUpMs of them; after a longer stall (a hidden page's timers come once
+  // a second) the ticks go on from now, without catching up.
   function OnTick() {
     ++state.ticks;
     const now = performance.now();
-    nextTickMs = Math.max(nextTickMs + kTickMs, now - kTickMs);
+    nextTickMs = Math.max(nextTickMs + kTickMs, now - kCatchUpMs);
     timer = setTimeout(OnTick, Math.max(0, nextTickMs - now));
     if (queue.indexOf(Event.Tick) < 0) Push(Event.Tick);
   }
@@ -699,6 +707,8 @@ var QuindaraPage = (function () {
       c.visible = visible;
       c.el.style.display = visible ? '' : 'none';
       Repaint(index);
+      // The painted controls inside it are shown or hidden with it.
+      compositor.changedAll();
     },
     // A control drawn into the canvas moves there alone; any other moves by a transform,
     // without a new layout.
@@ -709,6 +719,7 @@ var QuindaraPage = (function () {
       c.y = top;
       if (painted.has(index)) Repaint(index);
       else c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
+      if (c.client) compositor.changedAll();
     },
     setGeometry: function (index, left, top, width, height) {
       const c = controls[index];
@@ -720,6 +731,7 @@ var QuindaraPage = (function () {
       c.height = height;
       Place(c.el, left, top, width, height);
       Repaint(index);
+      compositor.changedAll();
     },
     showSelected: function (index) {
       const el = controls[index].el;
@@ -742,7 +754,7 @@ var QuindaraPage = (function () {
       compositor.rect(index, x1, y1, x2, y2, rgb, filled);
     },
     circle: function (index, cx, cy, radius, rgb) {
-      compositor.arc(index, cx, cy, radius, 0, 2 * Math.PI, rgb);
+      compositor.circle(index, cx, cy, radius, rgb);
     },
     arc: function (index, cx, cy, radius, start, end, rgb) {
       compositor.arc(index, cx, cy, radius, start, end, rgb);

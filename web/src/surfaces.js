@@ -8,7 +8,7 @@
 
 var QuindaraSurfaces = (function () {
   // The commands, each its code and then its arguments, as numbers.
-  const Op = { Clear: 1, Line: 2, Rect: 3, Arc: 4, Save: 5, Restore: 6 };
+  const Op = { Clear: 1, Line: 2, Rect: 3, Arc: 4, Circle: 5, Save: 6, Restore: 7 };
 
   // The pixel side. Self-contained, as the worker runs it from its source: Boxes is the
   // compositor's, Op the commands' codes.
@@ -220,6 +220,10 @@ var QuindaraSurfaces = (function () {
             Arc(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6], c[i + 7]);
             i += 8;
             break;
+          case Op.Circle:
+            Arc(c[i + 1], c[i + 2], c[i + 3], c[i + 4], 0, 2 * Math.PI, c[i + 5]);
+            i += 6;
+            break;
           case Op.Save:
             SaveSnapshot(c[i + 1], c[i + 2]);
             i += 3;
@@ -305,13 +309,14 @@ var QuindaraSurfaces = (function () {
   }
 
   // The page's side: the module's drawing calls written down as numbers, a frame's worth at a
-  // time, in one buffer that is handed over whole.
+  // time, in one buffer that is handed over whole. The module's coordinates and angles are
+  // single-precision floats and its colours 24-bit integers: a Float32Array holds them exactly.
   function Recorder() {
-    let c = new Float64Array(4096);
+    let c = new Float32Array(2048);
     let count = 0;
     const Room = (n) => {
       if (count + n <= c.length) return;
-      const bigger = new Float64Array(Math.max(c.length * 2, count + n));
+      const bigger = new Float32Array(Math.max(c.length * 2, count + n));
       bigger.set(c.subarray(0, count));
       c = bigger;
     };
@@ -353,6 +358,15 @@ var QuindaraSurfaces = (function () {
         c[count++] = end;
         c[count++] = rgb;
       },
+      circle: function (index, cx, cy, radius, rgb) {
+        Room(6);
+        c[count++] = Op.Circle;
+        c[count++] = index;
+        c[count++] = cx;
+        c[count++] = cy;
+        c[count++] = radius;
+        c[count++] = rgb;
+      },
       save: function (index, key) {
         Room(3);
         c[count++] = Op.Save;
@@ -366,9 +380,11 @@ var QuindaraSurfaces = (function () {
         c[count++] = key;
       },
       empty: () => count === 0,
-      // The commands recorded since the last take, as a buffer of their own, and their count.
+      // The commands recorded since the last take and their count. Posted to the worker, they
+      // are copied off the page's heap at once, so the buffer is written on afresh (a buffer
+      // a frame, transferred, would leave garbage for the collector).
       take: function () {
-        const taken = { buffer: c.buffer.slice(0, count * 8), count: count };
+        const taken = { commands: c.subarray(0, count), count: count };
         count = 0;
         return taken;
       }

@@ -370,6 +370,43 @@ describe('the instruments', () => {
     assert.ok(texts[0].every(([n, t]) => t !== '' || n === 'PcC'), JSON.stringify(texts[0]));
   });
 
+  it('show the gauge as its buffer holds it: drawn while hidden, at a new pixel ratio, ' +
+    'while running', async () => {
+    await WithPage({}, async (page) => {
+      // The gauge's canvas on the page, and its buffer in the window canvas's worker.
+      const Gauge = () => page.evaluate(async () => {
+        const buffer = await QuindaraPage.surfaceUrl('PcC');
+        return [document.querySelector('#PcC canvas').toDataURL(), buffer];
+      });
+      const Same = async (what) => {
+        const [shown, held] = (await Gauge()).map((url) =>
+          ReadPng(Buffer.from(url.split(',')[1], 'base64')));
+        assert.equal(`${shown.width}x${shown.height}`, `${held.width}x${held.height}`, what);
+        const rect = { x: 0, y: 0, width: held.width, height: held.height };
+        assert.equal(DifferingShare(shown, held, rect, 0), 0, what);
+      };
+      const Run = async (name) => {
+        const frames = (await State(page)).framesDrawn;
+        await page.evaluate((f) => QuindaraPage.stopAtFrame(f), frames + 40);
+        await Click(page, name);
+        await WaitFor(page, (s, f) => s.framesDrawn >= f && s.loopDepth === 0,
+          { arg: frames + 40 });
+      };
+      await Run('BtGo');
+      const hidden = await page.evaluate(async () => (await QuindaraPage.pictures()).PcC.digest);
+      // A zoom: the ratio and the viewport's size change.
+      await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 2 });
+      await page.waitForFunction(async () => (await QuindaraPage.pictures()).PcC.width === 30);
+      await Control(page, 'd');
+      assert.deepEqual(await Visible(page, ['PcC']), ['PcC']);
+      await Same('shown after frames drawn while hidden and a new pixel ratio');
+      await Run('BtGo');
+      assert.notEqual(await page.evaluate(async () => (await QuindaraPage.pictures()).PcC.digest),
+        hidden, 'the gauge did not change');
+      await Same('after frames drawn while shown');
+    });
+  });
+
   it('stand at their places in whole pixels, the gauge at the device pixels', async () => {
     for (const scale of [1, 2]) {
       await WithPage({ query: '?strumenti=1', scale }, async (page) => {

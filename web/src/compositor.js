@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's one picture of what changes while it animates: a canvas the size of the window,
 // handed to an OffscreenCanvas, into which the surfaces' pixel buffers (surfaces.js) and the
-// controls drawn by the page (painted_controls.js) are composed. The browser shows an OffscreenCanvas's frames
-// without waking layout, hit testing or paint: with the DOM still, a frame costs it almost
-// nothing. Only what changed is composed again, once per tick, when the module's frame is
+// controls drawn by the page (painted_controls.js) are composed. The browser shows an
+// OffscreenCanvas's frames without waking layout, hit testing or paint: with the DOM still, a
+// frame costs it almost nothing. Only what changed is composed again, once per tick, when the module's frame is
 // complete (never from requestAnimationFrame, which would wake the rendering pipeline). The
 // surfaces' pixels and the composing live in a worker of its own, off the page's thread, which
 // then runs only the simulation and the controls; where no worker can be made, on the page.
@@ -22,21 +22,29 @@ var QuindaraCompositor = (function () {
 
     function Overlaps(a, b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 
-    // Joins boxes whose union covers little more than the two did.
+    // Joins boxes whose union covers little more than the two did. (A frame has dozens of
+    // boxes: the unions tried are not made as arrays.)
     function MergeBoxes(boxes) {
       const kept = [];
-      for (let box of boxes) {
+      for (const box of boxes) {
+        let l = box[0], t = box[1], r = box[2], b = box[3], joined = false;
         for (let i = 0; i < kept.length;) {
-          const u = Union(kept[i], box);
-          if (Area(u) <= Area(kept[i]) + Area(box) + 64) {
-            box = u;
+          const k = kept[i];
+          const ul = Math.min(k[0], l), ut = Math.min(k[1], t);
+          const ur = Math.max(k[2], r), ub = Math.max(k[3], b);
+          if ((ur - ul) * (ub - ut) <= Area(k) + (r - l) * (b - t) + 64) {
+            l = ul;
+            t = ut;
+            r = ur;
+            b = ub;
+            joined = true;
             kept.splice(i, 1);
             i = 0;
           } else {
             ++i;
           }
         }
-        kept.push(box);
+        kept.push(joined ? [l, t, r, b] : box);
       }
       return kept;
     }
@@ -58,6 +66,8 @@ var QuindaraCompositor = (function () {
     // painted controls as last described, from the bottom up (null: not seen).
     const unshown = new Map();
     const items = [];
+    // The boxes of the window invalidated by the page since the last frame.
+    let invalid = [];
     const Dev = (v) => Math.round(v * scale);
     const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
 
@@ -130,8 +140,9 @@ var QuindaraCompositor = (function () {
     // A frame: the module's drawing, then what it changed composed into the window's canvas,
     // and sent to the page for a surface of its own while it is shown (indices in shown).
     function Frame(m) {
-      if (m.count > 0) painter.Apply(m.commands, m.count);
-      const boxes = m.invalid;
+      if (m.count > 0) painter.Apply(m.commands, m.count, invalid);
+      const boxes = invalid;
+      invalid = [];
       surfaces.forEach((s, i) => {
         if (!s) return;
         const dirty = painter.TakeDirty(i);
@@ -153,7 +164,7 @@ var QuindaraCompositor = (function () {
         }
       });
       items.length = m.itemCount;
-      for (const [k, item] of m.changes) items[k] = item;
+      if (m.changes) for (const [k, item] of JSON.parse(m.changes)) items[k] = item;
       const shownItems = items.filter((item) => item);
       for (const box of MergeBoxes(boxes)) Compose(box, shownItems);
     }
@@ -198,7 +209,7 @@ var QuindaraCompositor = (function () {
             painter.Add(m.index, m.width, m.height, m.background, m.ratio, m.place);
             return undefined;
           case 'commands':
-            painter.Apply(m.commands, m.count);
+            painter.Apply(m.commands, m.count, invalid);
             return undefined;
           case 'frame':
             return Frame(m);
@@ -257,12 +268,26 @@ var QuindaraCompositor = (function () {
     const source = `'use strict';
 const composer = (${Composer.toString()})(${Boxes.toString()}, ${Painter.toString()},
   ${JSON.stringify(Op)}, (m, transfer) => postMessage(m, transfer));
-let done = Promise.resolve();
+// A message is handled at once, unless one before it still waits (for the fonts, a PNG).
+let done = null;
+function Run(m) {
+  const Answer = (reply) => { if (m.id !== undefined) postMessage({ id: m.id, reply: reply }); };
+  const Fail = (error) => console.error('compositor: ' + error);
+  try {
+    const reply = composer.handle(m);
+    if (reply instanceof Promise) return reply.then(Answer, Fail);
+    Answer(reply);
+  } catch (error) {
+    Fail(error);
+  }
+  return null;
+}
 onmessage = (e) => {
   const m = e.data;
-  done = done.then(() => composer.handle(m)).then((reply) => {
-    if (m.id !== undefined) postMessage({ id: m.id, reply: reply });
-  }, (error) => console.error('compositor: ' + error));
+  const waiting = done === null ? Run(m) : done.then(() => Run(m));
+  if (waiting === null) return;
+  done = waiting;
+  waiting.then(() => { if (done === waiting) done = null; });
 };`;
     return new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
   }
@@ -318,7 +343,6 @@ onmessage = (e) => {
     // surfaces with a canvas of their own that were shown at the last frame.
     let items = [], described = [], allChanged = true;
     const changed = new Set();
-    let invalid = [];
     let shownBefore = '';
     const Dev = (v) => Math.round(v * scale);
 
@@ -340,15 +364,15 @@ onmessage = (e) => {
       restore: recorder.restore,
       setBackground: function (colour) {
         Send({ type: 'background', background: colour });
-        invalid.push([0, 0, width, height]);
+        recorder.invalidate([0, 0, width, height]);
       },
       setItems: function (list) {
         items = list;
         described = [];
         allChanged = true;
-        invalid.push([0, 0, width, height]);
+        recorder.invalidate([0, 0, width, height]);
       },
-      invalidate: function (box) { invalid.push(box); },
+      invalidate: recorder.invalidate,
       // The painted control of that index in the list may look otherwise now; or any of them.
       changed: function (k) { changed.add(k); },
       changedAll: function () { allChanged = true; },
@@ -356,7 +380,7 @@ onmessage = (e) => {
       // shown: the indices of the surfaces with a canvas of their own that are seen.
       flush: function (shown) {
         const shownKey = shown.join();
-        if (recorder.empty() && invalid.length === 0 && shownKey === shownBefore) return;
+        if (recorder.empty() && shownKey === shownBefore) return;
         shownBefore = shownKey;
         const taken = recorder.take();
         // Only the painted controls described otherwise than at the last frame are sent.
@@ -372,14 +396,15 @@ onmessage = (e) => {
         else for (const k of changed) Describe(k);
         changed.clear();
         allChanged = false;
-        Post({ type: 'frame', commands: taken.commands, count: taken.count, invalid: invalid,
-          itemCount: items.length, changes: changes, shown: shown });
-        invalid = [];
+        // (Plain data travels to the worker faster as one string than as objects.)
+        Post({ type: 'frame', commands: taken.commands, count: taken.count,
+          itemCount: items.length, changes: changes.length ? JSON.stringify(changes) : '',
+          shown: shown });
       },
       resize: function (newScale) {
         scale = newScale;
         Send({ type: 'resize', scale: scale });
-        invalid = [[0, 0, width, height]];
+        recorder.invalidate([0, 0, width, height]);
       },
       scale: function () { return scale; },
       size: function () { return { width: Dev(width), height: Dev(height) }; },

@@ -8,7 +8,8 @@
 
 var QuindaraSurfaces = (function () {
   // The commands, each its code and then its arguments, as numbers.
-  const Op = { Clear: 1, Line: 2, Rect: 3, Arc: 4, Circle: 5, Save: 6, Restore: 7 };
+  // Invalidate: a box of the window to compose again, in its logical pixels.
+  const Op = { Clear: 1, Line: 2, Rect: 3, Arc: 4, Circle: 5, Save: 6, Restore: 7, Invalidate: 8 };
 
   // The pixel side. Self-contained, as the worker runs it from its source: Boxes is the
   // compositor's, Op the commands' codes.
@@ -200,8 +201,9 @@ var QuindaraSurfaces = (function () {
       if (bounds !== null) Track(s, bounds);
     }
 
-    // Runs count numbers of recorded commands (Recorder).
-    function Apply(c, count) {
+    // Runs count numbers of recorded commands (Recorder); the boxes of the window they
+    // invalidate go to invalid.
+    function Apply(c, count, invalid) {
       for (let i = 0; i < count;) {
         switch (c[i]) {
           case Op.Clear:
@@ -231,6 +233,10 @@ var QuindaraSurfaces = (function () {
           case Op.Restore:
             RestoreSnapshot(c[i + 1], c[i + 2]);
             i += 3;
+            break;
+          case Op.Invalidate:
+            invalid.push([c[i + 1], c[i + 2], c[i + 3], c[i + 4]]);
+            i += 5;
             break;
           default:
             throw new Error(`unknown drawing command ${c[i]}`);
@@ -378,6 +384,14 @@ var QuindaraSurfaces = (function () {
         c[count++] = Op.Restore;
         c[count++] = index;
         c[count++] = key;
+      },
+      invalidate: function (box) {
+        Room(5);
+        c[count++] = Op.Invalidate;
+        c[count++] = box[0];
+        c[count++] = box[1];
+        c[count++] = box[2];
+        c[count++] = box[3];
       },
       empty: () => count === 0,
       // The commands recorded since the last take and their count. Posted to the worker, they

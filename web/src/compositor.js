@@ -3,10 +3,11 @@
 // handed to an OffscreenCanvas, into which the surfaces' pixel buffers (surfaces.js) and the
 // controls drawn by the page (painted_controls.js) are composed. The browser shows an
 // OffscreenCanvas's frames without waking layout, hit testing or paint: with the DOM still, a
-// frame costs it almost nothing. Only what changed is composed again, once per tick, when the module's frame is
-// complete (never from requestAnimationFrame, which would wake the rendering pipeline). The
-// surfaces' pixels and the composing live in a worker of its own, off the page's thread, which
-// then runs only the simulation and the controls; where no worker can be made, on the page.
+// frame costs it almost nothing. Only what changed is composed again, once per tick, when the
+// module's frame is complete (never from requestAnimationFrame, which would wake the rendering
+// pipeline). The surfaces' pixels and the composing live in a worker of its own, off the page's
+// thread, which then runs only the simulation and the controls; where no worker can be made, on
+// the page.
 'use strict';
 
 var QuindaraCompositor = (function () {

@@ -394,11 +394,11 @@ var QuindaraSurfaces = (function () {
         c[count++] = box[3];
       },
       empty: () => count === 0,
-      // The commands recorded since the last take and their count. Posted to the worker, they
-      // are copied off the page's heap at once, so the buffer is written on afresh (a buffer
-      // a frame, transferred, would leave garbage for the collector).
+      // The commands recorded since the last take, as an array of their own (a view of the
+      // buffer would carry the whole buffer, which start-up's drawing made large), and their
+      // count.
       take: function () {
-        const taken = { commands: c.subarray(0, count), count: count };
+        const taken = { commands: c.slice(0, count), count: count };
         count = 0;
         return taken;
       }

@@ -361,10 +361,10 @@ namespace quindara::test {
 namespace {
 
 TEST(Surfaces, PaintingAFrameAtOnceGivesThePictureOfPaintingEachPrimitiveAtOnce) {
-  // A surface paints what was drawn when it is next shown or read, and leaves out a shape
-  // that a later one paints over: the picture must be that of painting every primitive as it
-  // comes. Shapes are drawn from a small set, so that the same one comes again, in another
-  // colour, filled or not, with others between.
+  // A surface paints what was drawn when it is next shown or read and leaves out a shape that
+  // a later one paints over, also over a restored snapshot: the picture must be that of
+  // clearing, then painting every primitive as it comes. Shapes are drawn from a small set, so
+  // that the same one comes again, in another colour, filled or not, with others between.
   std::mt19937 random(11);
   std::uniform_real_distribution<float> at(300, 6000), size(0, 900), angle(-7, 7);
   struct Shape {
@@ -376,6 +376,34 @@ TEST(Surfaces, PaintingAFrameAtOnceGivesThePictureOfPaintingEachPrimitiveAtOnce)
     shapes.push_back(
         {i % 5, at(random), at(random), size(random), size(random), angle(random), angle(random)});
   const Rgb colours[] = {kBlack, kRed, kWhite, GrayLevel(150)};
+  struct Drawing {
+    const Shape* shape;
+    Rgb colour;
+    bool filled;
+  };
+  auto pick = [&] {
+    return Drawing{&shapes[std::uniform_int_distribution<size_t>(0, shapes.size() - 1)(random)],
+                   colours[std::uniform_int_distribution<int>(0, 3)(random)],
+                   std::uniform_int_distribution<int>(0, 1)(random) == 1};
+  };
+  auto draw = [](ImageSurface& surface, const Drawing& d) {
+    const Shape& s = *d.shape;
+    switch (s.kind) {
+      case 0:
+        surface.Line(s.x, s.y, s.x + s.w, s.y + s.h, d.colour);
+        break;
+      case 1:
+      case 2:
+        surface.Rect(s.x, s.y, s.x + s.w, s.y + s.h / 3, d.colour, d.filled);
+        break;
+      case 3:
+        surface.Circle(s.x, s.y, s.w / 4, d.colour);
+        break;
+      case 4:
+        surface.Arc(s.x, s.y, s.w / 3, s.a, s.b, d.colour);
+        break;
+    }
+  };
   for (double zoom : {1.0, 1.5, 0.67, 2.0}) {
     SCOPED_TRACE("zoom " + std::to_string(zoom));
     MainWindow eachWindow, frameWindow;
@@ -383,31 +411,27 @@ TEST(Surfaces, PaintingAFrameAtOnceGivesThePictureOfPaintingEachPrimitiveAtOnce)
     frameWindow.SetZoom(zoom);
     ImageSurface& each = eachWindow.Pct();
     ImageSurface& frame = frameWindow.Pct();
-    for (int i = 1; i <= 400; ++i) {
-      const Shape& s = shapes[std::uniform_int_distribution<size_t>(0, shapes.size() - 1)(random)];
-      const Rgb colour = colours[std::uniform_int_distribution<int>(0, 3)(random)];
-      for (ImageSurface* surface : {&each, &frame}) {
-        switch (s.kind) {
-          case 0:
-            surface->Line(s.x, s.y, s.x + s.w, s.y + s.h, colour);
-            break;
-          case 1:
-          case 2:
-            surface->Rect(s.x, s.y, s.x + s.w, s.y + s.h / 3, colour, i % 2 == 0);
-            break;
-          case 3:
-            surface->Circle(s.x, s.y, s.w / 4, colour);
-            break;
-          case 4:
-            surface->Arc(s.x, s.y, s.w / 3, s.a, s.b, colour);
-            break;
-        }
+    // What each frame restores: a few shapes drawn on the cleared surface.
+    std::vector<Drawing> fixed;
+    for (int i = 0; i < 6; ++i) fixed.push_back(pick());
+    frame.Clear();
+    for (const Drawing& d : fixed) draw(frame, d);
+    frame.SaveSnapshot("fixed");
+    for (int f = 0; f < 16; ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f));
+      ASSERT_TRUE(frame.RestoreSnapshot("fixed"));
+      each.Clear();
+      for (const Drawing& d : fixed) {
+        draw(each, d);
+        each.Image();
       }
-      // One at a time on one surface, in frames of 25 on the other.
-      each.Image();
-      if (i % 25 == 0) {
-        ASSERT_EQ(each.Image(), frame.Image()) << "primitive " << i;
+      for (int i = 0; i < 25; ++i) {
+        const Drawing d = pick();
+        draw(frame, d);
+        draw(each, d);
+        each.Image();
       }
+      ASSERT_EQ(each.Image(), frame.Image());
     }
   }
 }

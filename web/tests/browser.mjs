@@ -76,9 +76,10 @@ export async function Launch(options = {}) {
 
 // Opens the page from disk, with the address's query if one is given ("?avvia=1"), and waits
 // for start-up's picture and the query's settings. Errors the page logs are kept in the
-// returned errors. mobile: a phone's or tablet's browser, with touch.
+// returned errors. mobile: a phone's or tablet's browser, with touch. prepare(page): run before
+// the page is opened (to change what its scripts find).
 export async function OpenPage(browser,
-  { width = 1300, height = 620, scale = 1, mobile = false, query = '' } = {}) {
+  { width = 1300, height = 620, scale = 1, mobile = false, query = '', prepare = null } = {}) {
   if (!fs.existsSync(kPage)) throw new Error(`${kPage} is missing: build it with scripts/web`);
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile,
@@ -88,6 +89,7 @@ export async function OpenPage(browser,
     if (m.type() === 'error' || m.type() === 'warn') errors.push(`console: ${m.text()}`);
   });
   page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
+  if (prepare) await prepare(page);
   await page.goto(pathToFileURL(kPage).href + query);
   await page.waitForFunction(() => QuindaraLesson.state.presetApplied, { timeout: 10000 });
   return { page, errors };

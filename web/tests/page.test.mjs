@@ -451,6 +451,38 @@ describe('the window canvas', () => {
   });
 });
 
+describe('without workers', () => {
+  it('composes the window on the page\'s own thread, the same picture', async () => {
+    const Run = async (options) => {
+      const { page, errors } = await OpenPage(browser, options);
+      try {
+        const frames = (await State(page)).framesDrawn + 150;
+        await page.evaluate((f) => QuindaraPage.stopAtFrame(f), frames);
+        await page.click('#BtGo');
+        await WaitFor(page, (s, f) => s.framesDrawn >= f && s.loopDepth === 0, { arg: frames });
+        const pictures = await page.evaluate(async () => (await QuindaraPage.pictures()));
+        const shot = ReadPng(await WindowPicture(page));
+        const workers = page.workers().length;
+        assert.deepEqual(errors, [], 'the page logged errors');
+        return { pictures, shot, workers };
+      } finally {
+        await page.close();
+      }
+    };
+    const withWorker = await Run({});
+    const without = await Run({
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        window.Worker = function () { throw new Error('no workers here'); };
+      })
+    });
+    assert.equal(withWorker.workers, 1);
+    assert.equal(without.workers, 0);
+    assert.deepEqual(without.pictures, withWorker.pictures);
+    const rect = { x: 0, y: 0, width: withWorker.shot.width, height: withWorker.shot.height };
+    assert.equal(DifferingShare(without.shot, withWorker.shot, rect, 0), 0);
+  });
+});
+
 describe('the keyboard', () => {
   it('starts on Go, follows the tab order, presses buttons and moves within a group',
     async () => {

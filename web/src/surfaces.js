@@ -326,73 +326,31 @@ var QuindaraSurfaces = (function () {
       bigger.set(c.subarray(0, count));
       c = bigger;
     };
+    // Writes a command: its code and its n arguments (of at most seven). The slots after them
+    // are written too, and taken by the next command.
+    const Put = (n, op, a, b, d, e, f, g, h) => {
+      Room(8);
+      c[count] = op;
+      c[count + 1] = a;
+      c[count + 2] = b;
+      c[count + 3] = d;
+      c[count + 4] = e;
+      c[count + 5] = f;
+      c[count + 6] = g;
+      c[count + 7] = h;
+      count += n + 1;
+    };
     return {
-      clear: function (index) {
-        Room(2);
-        c[count++] = Op.Clear;
-        c[count++] = index;
-      },
-      line: function (index, x1, y1, x2, y2, rgb) {
-        Room(7);
-        c[count++] = Op.Line;
-        c[count++] = index;
-        c[count++] = x1;
-        c[count++] = y1;
-        c[count++] = x2;
-        c[count++] = y2;
-        c[count++] = rgb;
-      },
-      rect: function (index, x1, y1, x2, y2, rgb, filled) {
-        Room(8);
-        c[count++] = Op.Rect;
-        c[count++] = index;
-        c[count++] = x1;
-        c[count++] = y1;
-        c[count++] = x2;
-        c[count++] = y2;
-        c[count++] = rgb;
-        c[count++] = filled ? 1 : 0;
-      },
-      arc: function (index, cx, cy, radius, start, end, rgb) {
-        Room(8);
-        c[count++] = Op.Arc;
-        c[count++] = index;
-        c[count++] = cx;
-        c[count++] = cy;
-        c[count++] = radius;
-        c[count++] = start;
-        c[count++] = end;
-        c[count++] = rgb;
-      },
-      circle: function (index, cx, cy, radius, rgb) {
-        Room(6);
-        c[count++] = Op.Circle;
-        c[count++] = index;
-        c[count++] = cx;
-        c[count++] = cy;
-        c[count++] = radius;
-        c[count++] = rgb;
-      },
-      save: function (index, key) {
-        Room(3);
-        c[count++] = Op.Save;
-        c[count++] = index;
-        c[count++] = key;
-      },
-      restore: function (index, key) {
-        Room(3);
-        c[count++] = Op.Restore;
-        c[count++] = index;
-        c[count++] = key;
-      },
-      invalidate: function (box) {
-        Room(5);
-        c[count++] = Op.Invalidate;
-        c[count++] = box[0];
-        c[count++] = box[1];
-        c[count++] = box[2];
-        c[count++] = box[3];
-      },
+      clear: (index) => Put(1, Op.Clear, index),
+      line: (index, x1, y1, x2, y2, rgb) => Put(6, Op.Line, index, x1, y1, x2, y2, rgb),
+      rect: (index, x1, y1, x2, y2, rgb, filled) =>
+        Put(7, Op.Rect, index, x1, y1, x2, y2, rgb, filled ? 1 : 0),
+      arc: (index, cx, cy, radius, start, end, rgb) =>
+        Put(7, Op.Arc, index, cx, cy, radius, start, end, rgb),
+      circle: (index, cx, cy, radius, rgb) => Put(5, Op.Circle, index, cx, cy, radius, rgb),
+      save: (index, key) => Put(2, Op.Save, index, key),
+      restore: (index, key) => Put(2, Op.Restore, index, key),
+      invalidate: (box) => Put(4, Op.Invalidate, box[0], box[1], box[2], box[3]),
       empty: () => count === 0,
       // The commands recorded since the last take, as an array of their own (a view of the
       // buffer would carry the whole buffer, which start-up's drawing made large), and their

@@ -234,7 +234,7 @@ var QuindaraCompositor = (function () {
     };
   }
 
-  const { Union, Overlaps, MergeBoxes } = Boxes();
+  const { Overlaps } = Boxes();
 
   // The @font-face rules of the page, for the worker.
   function PageFonts() {
@@ -340,8 +340,9 @@ onmessage = (e) => {
       type: 'init', canvas: offscreen, width: width, height: height, background: background,
       scale: scale, fonts: worker ? PageFonts() : []
     }, [offscreen]);
-    // The painted controls, from the bottom up; the boxes of the window to compose again; the
-    // surfaces with a canvas of their own that were shown at the last frame.
+    // The painted controls, from the bottom up, and their descriptions as last sent; those that
+    // may have changed since (or all); the surfaces with a canvas of their own that were shown
+    // at the last frame.
     let items = [], described = [], allChanged = true;
     const changed = new Set();
     let shownBefore = '';
@@ -422,5 +423,5 @@ onmessage = (e) => {
     };
   }
 
-  return { Create: Create, MergeBoxes: MergeBoxes, Overlaps: Overlaps, Union: Union };
+  return { Create: Create, Overlaps: Overlaps };
 })();

@@ -103,7 +103,7 @@ var QuindaraPage = (function () {
     element.setAttribute('role', 'img');
     const surface = {
       canvas: canvas, ctx: ctx, element: element, place: place, width: width, height: height,
-      ratio: Math.round(width * ratio) / width, backgroundCss: background, control: control,
+      backgroundCss: background, control: control,
       // The keys of the copies kept of its picture.
       saved: new Set()
     };
@@ -120,12 +120,9 @@ var QuindaraPage = (function () {
     s.ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
   }
 
-  // Pixels of a surface with a canvas of its own, from the worker.
-  function OnPatch(patch) {
-    const s = surfaces[patch.index];
-    if (s && s.canvas && s.canvas.width === Math.round(s.width * s.ratio))
-      s.ctx.putImageData(patch.image, patch.x, patch.y);
-  }
+  // Pixels of a surface with a canvas of its own, from the worker. (One drawn before a change
+  // of the pixel ratio is followed by the whole picture at the new one.)
+  function OnPatch(patch) { surfaces[patch.index].ctx.putImageData(patch.image, patch.x, patch.y); }
 
   // The engine is drawn left of the diagram box: its surface ends where the box begins. (Right
   // of it, above and below the box, the window shows its plain background.)
@@ -540,11 +537,10 @@ var QuindaraPage = (function () {
     FlushAll();
   }
 
-  // A surface's size at a new pixel ratio; its own canvas is cleared and takes the worker's
-  // pixels again once shown.
+  // A surface's own canvas at a new pixel ratio: cleared, it takes the worker's pixels again
+  // once shown.
   function Rescale(s, ratio) {
     const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
-    s.ratio = w / s.width;
     if (!s.canvas || (s.canvas.width === w && s.canvas.height === h)) return;
     s.canvas.width = w;
     s.canvas.height = h;

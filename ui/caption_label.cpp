@@ -22,6 +22,13 @@ const CaptionLabel::Metrics& CaptionLabel::FontMetrics() const {
   return *metrics_;
 }
 
+void CaptionLabel::Place(const QRect& geometry) {
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setGeometry(geometry);
+  setFixedSize(geometry.size());
+}
+
 QPoint CaptionLabel::TextOrigin() const {
   const QRect area = contentsRect();
   const Metrics& metrics = FontMetrics();

@@ -20,6 +20,9 @@ class CaptionLabel : public QLabel {
 
  public:
   explicit CaptionLabel(QWidget* parent);
+  // Places the label and fixes its size there: a new text then asks its container for no new
+  // layout (an event a frame for a label whose text changes every frame).
+  void Place(const QRect& geometry);
   // Where the text is drawn: its left end on the baseline.
   QPoint TextOrigin() const;
   // Sets the text now, or, while the label is hidden, when it is next shown.

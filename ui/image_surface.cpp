@@ -171,6 +171,14 @@ void ImageSurface::EndPainting() const {
   painter_.reset();
 }
 
+void ImageSurface::PrepareToWrite() {
+  PaintQueued();
+  // The painter draws into the pixels it found when it began: an image shared with a copy
+  // would get pixels of its own on the first write, and the painter would go on drawing into
+  // the copy's.
+  if (painter_ && !image_.isDetached()) painter_.reset();
+}
+
 void ImageSurface::MarkDrawn(const QRectF& twips) {
   // The drawing in logical pixels, two pixels wider all round for the pen, cut to the view
   // before it is turned into integers (coordinates far outside are allowed). Where a device
@@ -189,7 +197,7 @@ void ImageSurface::MarkDrawn(const QRectF& twips) {
 
 void ImageSurface::Clear() {
   if (detached_) return;
-  EndPainting();
+  PrepareToWrite();
   ++clears_;
   image_.fill(background_);
   drawing_.clear();
@@ -203,7 +211,7 @@ void ImageSurface::Clear() {
 
 void ImageSurface::SaveSnapshot(const std::string& key) {
   if (detached_ || !keepSnapshots_) return;
-  EndPainting();
+  PaintQueued();
   for (Snapshot& snap : snapshots_) {
     if (snap.key == key) {
       snap.image = image_.copy();
@@ -224,7 +232,7 @@ bool ImageSurface::RestoreSnapshot(const std::string& key) {
   for (const Snapshot& snap : snapshots_)
     if (snap.key == key) found = &snap;
   if (found == nullptr) return false;
-  EndPainting();
+  PrepareToWrite();
   drawing_ = found->drawing;
   ForgetColourRun();
   if (current_ == key) {
@@ -246,7 +254,7 @@ bool ImageSurface::RestoreSnapshot(const std::string& key) {
 
 void ImageSurface::Invalidate(const QRect& logical) {
   pending_.push_back(logical);
-  if (flushPosted_) return;
+  if (flushPosted_ || (flushComing_ && flushComing_())) return;
   // Drawing outside the frame loop reaches the screen when the event loop next runs.
   flushPosted_ = true;
   QMetaObject::invokeMethod(
@@ -465,7 +473,7 @@ void ImageSurface::PaintNow(const Drawn& d, bool outline) {
 }
 
 void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) {
-  EndPainting();
+  PaintQueued();
   // What is painted now counts as shown (a grab of the window paints too, without showing
   // anything): what changed before it and was not compared yet is compared first, so that it
   // is repainted on the screen if it differs from what was shown there.

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,9 @@ class ImageSurface final : public Surface {
   // Asks the view to repaint what was drawn or restored since the last flush. It runs by itself
   // when the event loop next runs; the frame loop calls it before it waits.
   void Flush();
+  // While this answers true, a flush is sure to come before the event loop next waits (the
+  // frame loop's own, before its wait): drawing then posts no flush of its own.
+  void SetFlushComing(std::function<bool()> coming) { flushComing_ = std::move(coming); }
   // After the window has closed nothing reaches the image any more.
   void Detach() {
     EndPainting();
@@ -95,12 +99,15 @@ class ImageSurface final : public Surface {
   void MarkDrawn(const QRectF& twips);
   // Paints one primitive, a rectangle with or without its outline.
   void PaintNow(const Drawn& d, bool outline);
-  // One painter serves every primitive until the image is read, cleared or restored.
+  // One painter serves every primitive, frame after frame, until the image is read (a reader
+  // may keep a copy of it) or made anew.
   QPainter& Painter();
   // The pen's and the brush's colour, none for no pen or no brush.
   void Use(QPainter& p, std::optional<Rgb> pen, std::optional<Rgb> brush);
   // Paints what is queued and ends the painter.
   void EndPainting() const;
+  // Paints what is queued before the image's pixels are set directly (restored, cleared).
+  void PrepareToWrite();
   void Invalidate(const QRect& logical);
   void Replay(const Drawn& d);
   // Adds a primitive to the log, unless it is one already logged since the colour last changed:
@@ -160,6 +167,7 @@ class ImageSurface final : public Surface {
   QImage shown_;
   std::vector<QRect> changed_;
   bool flushPosted_ = false;
+  std::function<bool()> flushComing_;
   mutable std::unique_ptr<QPainter> painter_;
   // The painter's pen and brush, so that they are set only when they change (unknown, none, or
   // a colour).

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -60,6 +61,14 @@ bool TabStop(QWidget* w, QWidget* window) {
   const Control c = ControlOfWidget(w);
   if (c != Control::kCount && IsOption(c)) return w->focusPolicy() != Qt::NoFocus;
   return w->focusPolicy() & Qt::TabFocus;
+}
+
+// A label keeps the size it is placed with (CaptionLabel::Place).
+void Place(QWidget* widget, const QRect& geometry) {
+  if (auto* label = qobject_cast<CaptionLabel*>(widget))
+    label->Place(geometry);
+  else
+    widget->setGeometry(geometry);
 }
 
 // The offscreen platform's made-up screen is no screen a window has to fit.
@@ -125,9 +134,24 @@ MainWindow::MainWindow(QWidget* parent)
     if (sim_.loopDepth == 0) tim_->stop();
   });
   tim_->start();
+
+  // Drawn frames reach the screen when the frame loop waits for its tick, or, inside the loop
+  // but outside its waits (a handler's dialog), before the event loop sleeps. Only drawing
+  // outside the frame loop asks for a flush of its own, an event a surface.
+  for (ImageSurface* surface : {&Frm(), &Pct(), &PcC()})
+    surface->SetFlushComing([this] { return sim_.loopDepth > 0; });
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { FlushSurfaces(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::FlushSurfaces() {
+  if (sim_.closed) return;
+  Frm().Flush();
+  Pct().Flush();
+  PcC().Flush();
+}
 
 ImageSurface& MainWindow::Frm() { return stage_->Surface(); }
 
@@ -283,7 +307,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) 
       break;
     }
   }
-  widget->setGeometry(geometry);
+  Place(widget, geometry);
   ApplyColours(widget, spec);
   return widget;
 }
@@ -488,7 +512,7 @@ void MainWindow::ApplyZoom() {
         if (spec.kind == Kind::FlatLabel) label->setLineWidth(line);
         if (spec.kind != Kind::Label)
           label->setIndent(static_cast<int>(std::nearbyint(kBorderedLabelIndent * zoom_)));
-        widget->setGeometry(geometry);
+        label->Place(geometry);
         break;
       }
       case Kind::Option:
@@ -660,7 +684,7 @@ void MainWindow::SetGeometry(Control control, float left, float top, float width
     markers->SetGeometry(control, ZoomedGeometry(control));
     return;
   }
-  Widget(control)->setGeometry(ZoomedGeometry(control));
+  Place(Widget(control), ZoomedGeometry(control));
 }
 
 void MainWindow::ShowSelected(Control option) {
@@ -676,11 +700,7 @@ void MainWindow::RequestClose() {
 
 void MainWindow::PrepareWait() {
   // The frame is complete: its changes go to the screen in one repaint.
-  if (!sim_.closed) {
-    Frm().Flush();
-    Pct().Flush();
-    PcC().Flush();
-  }
+  FlushSurfaces();
   // The tick that ends the wait must come.
   if (!tim_->isActive()) tim_->start();
 }

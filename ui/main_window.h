@@ -85,6 +85,8 @@ class MainWindow : public QWidget, public Window {
   // What every frame-loop wait does before it pumps: asks for the frame's repaints and makes
   // sure the timer is ticking.
   void PrepareWait();
+  // Asks for the repaints of what the surfaces drew since they were last flushed.
+  void FlushSurfaces();
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;

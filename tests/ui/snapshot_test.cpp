@@ -2,8 +2,10 @@
 // The main window keeps a copy of the engine's fixed parts and restores only what the previous
 // frame drew over them: the picture, and what reaches the screen, must be exactly those of
 // clearing and drawing everything.
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "run/frame_loop.h"
 #include "run/startup.h"
@@ -72,6 +74,27 @@ TEST(Snapshots, TheScreenShowsTheWholeFrameAfterEachWait) {
       window->Sim().st.Running = false;
     }
   }
+}
+
+TEST(Snapshots, InsideTheFrameLoopADrawingReachesTheScreenBeforeTheEventLoopSleeps) {
+  // Inside the frame loop the surfaces wait for the loop's own flush; a handler that draws and
+  // then runs an event loop of its own (a dialog) must still get its drawing onto the screen.
+  auto window = StartedWindow();
+  QCoreApplication::processEvents();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  auto onScreen = [&] {
+    return screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage before = onScreen();
+  window->Sim().loopDepth = 1;
+  window->Frm().Rect(1500, 1500, 3000, 3000, kBlack, true);
+  QEventLoop dialog;
+  QTimer::singleShot(50, &dialog, &QEventLoop::quit);
+  dialog.exec();
+  const QImage after = onScreen();
+  window->Sim().loopDepth = 0;
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, window->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -285,6 +285,29 @@ class PaintSpy : public QObject {
   QWidget* widget_;
 };
 
+TEST(Surfaces, ACopyOfTheImageKeepsItsPixelsWhileTheSurfaceDrawsOn) {
+  // The surface's painter lives from frame to frame; a copy taken of its image (an export, a
+  // test) must not receive what is drawn after it, nor take the surface's later drawing away.
+  auto window = StartedWindow();
+  ImageSurface& frm = window->Frm();
+  frm.Clear();
+  frm.SaveSnapshot("copy test");
+  frm.Line(1500, 3000, 3000, 3000, kRed);
+  const QImage copy = frm.Image();
+  const int redInCopy = CountColour(copy, kRedQ);
+  ASSERT_GT(redInCopy, 0);
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(frm.RestoreSnapshot("copy test"));
+    frm.Rect(1500, 4000, 3000, 4500, kRed, true);
+    frm.Flush();
+    window->repaint();
+  }
+  EXPECT_EQ(CountColour(copy, kRedQ), redInCopy);
+  const QImage now = frm.Image();
+  EXPECT_EQ(now.pixelColor(150, 200), window->Frm().Background()) << "the line was restored away";
+  EXPECT_EQ(now.pixelColor(150, 283), kRedQ) << "the filled rectangle was drawn";
+}
+
 TEST(Surfaces, RepaintWhatWasDrawnAndWhatAClearErased) {
   auto window = StartedWindow();
   // The form's surface is shown by the window's stage, which covers the window.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace quindara {
 
@@ -65,13 +66,55 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
   // A new text repaints only the client area; the border is drawn when it is exposed.
   if (!area.contains(event->rect())) drawFrame(&p);
   p.setClipRect(area);
-  p.setPen(palette().color(QPalette::WindowText));
-  // The runs are laid out from the baseline's left end.
-  for (const QGlyphRun& run : Glyphs(text())) p.drawGlyphRun(TextOrigin(), run);
+  if (const QImage* picture = Picture(text())) {
+    p.drawImage(area.topLeft(), *picture);
+  } else {
+    p.setPen(palette().color(QPalette::WindowText));
+    DrawText(p, text());
+  }
   if (overlay_) {
     p.setClipRegion(event->region());
     overlay_(p);
   }
+}
+
+void CaptionLabel::DrawText(QPainter& p, const QString& text) {
+  // The runs are laid out from the baseline's left end.
+  for (const QGlyphRun& run : Glyphs(text)) p.drawGlyphRun(TextOrigin(), run);
+}
+
+const QImage* CaptionLabel::Picture(const QString& text) {
+  // At a fractional device pixel ratio the label's pixels need not start on a device pixel,
+  // and its text is drawn where it lies.
+  const qreal ratio = devicePixelRatioF();
+  const QBrush& background = palette().brush(backgroundRole());
+  if (ratio != std::floor(ratio) || background.style() != Qt::SolidPattern) return nullptr;
+  const QRect area = contentsRect();
+  const PictureTerms terms{area, TextOrigin(), ratio, background.color().rgba(),
+                           palette().color(QPalette::WindowText).rgba()};
+  if (!(terms == pictureTerms_)) {
+    pictures_.clear();
+    picturesBytes_ = 0;
+    pictureTerms_ = terms;
+  }
+  if (auto it = pictures_.find(text); it != pictures_.end()) return &*it;
+  if (area.isEmpty()) return nullptr;
+  QImage picture(area.size() * ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  if (picturesBytes_ + picture.sizeInBytes() > kPicturesBytesKept) {
+    pictures_.clear();
+    picturesBytes_ = 0;
+  }
+  // What the window's painting gives: the label's background, then its text.
+  picture.fill(background.color());
+  {
+    QPainter p(&picture);
+    p.translate(-area.topLeft());
+    p.setPen(palette().color(QPalette::WindowText));
+    DrawText(p, text);
+  }
+  picturesBytes_ += picture.sizeInBytes();
+  return &*pictures_.insert(text, std::move(picture));
 }
 
 const QList<QGlyphRun>& CaptionLabel::Glyphs(const QString& text) {
@@ -96,6 +139,8 @@ void CaptionLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     metrics_.reset();
     glyphs_.clear();
+    pictures_.clear();
+    picturesBytes_ = 0;
   }
   QLabel::changeEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -53,6 +54,23 @@ class CaptionLabel : public QLabel {
   const QList<QGlyphRun>& Glyphs(const QString& text);
   QHash<QString, QList<QGlyphRun>> glyphs_;
   static constexpr qsizetype kGlyphsKept = 1024;
+  void DrawText(QPainter& p, const QString& text);
+  // The client area as painted with each text, at a whole device pixel ratio: painting a text
+  // met before is one copy instead of drawing its glyphs anew. Null where that copy would not
+  // be the very pixels of drawing it (a fractional ratio, a background that is no colour).
+  const QImage* Picture(const QString& text);
+  // What the pictures kept were painted with; any change drops them.
+  struct PictureTerms {
+    QRect area;
+    QPoint origin;
+    qreal ratio = 0;
+    QRgb background = 0, text = 0;
+    bool operator==(const PictureTerms&) const = default;
+  };
+  PictureTerms pictureTerms_;
+  QHash<QString, QImage> pictures_;
+  qsizetype picturesBytes_ = 0;
+  static constexpr qsizetype kPicturesBytesKept = 4 << 20;
   std::optional<QString> pending_;
   Overlay overlay_;
 };

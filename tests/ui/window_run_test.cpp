@@ -313,5 +313,46 @@ TEST(Controls, AHiddenLabelShownLaterShowsTheLatestTextAtOnce) {
   }
 }
 
+TEST(Controls, ALabelPaintsItsPresentTextColourFontAndSize) {
+  // A label keeps the picture of each text it has painted; a new colour, font or size must
+  // paint anew, and a text met again must look as it did.
+  auto window = StartedWindow();
+  auto* label = Find<CaptionLabel>(*window, "Lb1");
+  const Control control = ControlOfWidget(label);
+  auto picture = [&] { return label->grab().toImage(); };
+  auto count = [](const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    return n;
+  };
+  window->SetCaption(control, "123");
+  const QImage first = picture();
+  window->SetCaption(control, "456");
+  EXPECT_NE(picture(), first);
+  window->SetCaption(control, "123");
+  EXPECT_EQ(picture(), first);
+  window->SetTextColour(control, kRed);
+  const QImage red = picture();
+  EXPECT_GT(count(red, QColor(255, 0, 0)), 10);
+  EXPECT_EQ(count(first, QColor(255, 0, 0)), 0);
+  window->SetTextColour(control, kBlack);
+  EXPECT_EQ(picture(), first);
+  const QFont font = label->font();
+  // The same size and line, other glyphs.
+  QFont italic = font;
+  italic.setItalic(!font.italic());
+  label->setFont(italic);
+  EXPECT_NE(picture(), first);
+  label->setFont(font);
+  EXPECT_EQ(picture(), first);
+  // Zoomed, the label is larger and so is its picture.
+  window->SetZoom(1.5);
+  EXPECT_EQ(picture().size(), label->size() * label->devicePixelRatioF());
+  EXPECT_NE(picture().size(), first.size());
+  window->SetZoom(1.0);
+  EXPECT_EQ(picture(), first);
+}
+
 }  // namespace
 }  // namespace quindara::test

@@ -5,14 +5,11 @@
 // OffscreenCanvas's frames without waking layout, hit testing or paint: with the DOM still, a
 // frame costs it almost nothing. Only what changed is composed again, once per tick, when the
 // module's frame is complete (never from requestAnimationFrame, which would wake the rendering
-// pipeline). The surfaces' pixels and the composing live in a worker of its own, off the page's
-// thread, which then runs only the simulation and the controls; where no worker can be made, on
-// the page.
+// pipeline). It lives beside the module, in the engine's worker (engine.js).
 'use strict';
 
 var QuindaraCompositor = (function () {
-  // Boxes are [left, top, right, bottom) in the window's logical pixels. (Self-contained: the
-  // worker is made from this function's source too.)
+  // Boxes are [left, top, right, bottom) in the window's logical pixels.
   function Boxes() {
     function Union(a, b) {
       return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]),
@@ -54,10 +51,10 @@ var QuindaraCompositor = (function () {
   }
 
   // The drawing side: owns the canvas and the surfaces' pixels (surfaces.js), applies the
-  // module's drawing commands it is sent and composes what they changed, each box with the
-  // surfaces' pixels over it and the painted controls that lie on it. Self-contained, as the
-  // worker runs it from its source; handle(message) answers each message of the page, and
-  // notify(message, transfer) tells the page of a surface with a canvas of its own.
+  // module's drawing commands and composes what they changed, each box with the surfaces'
+  // pixels over it and the painted controls that lie on it. handle(message) answers each
+  // message of the engine, and notify(message, transfer) tells the page of a surface with a
+  // canvas of its own.
   function Composer(Boxes, Painter, Op, notify) {
     const { Overlaps, MergeBoxes } = Boxes();
     const painter = Painter(Boxes, Op);
@@ -165,7 +162,7 @@ var QuindaraCompositor = (function () {
         }
       });
       items.length = m.itemCount;
-      if (m.changes) for (const [k, item] of JSON.parse(m.changes)) items[k] = item;
+      for (const [k, item] of m.changes) items[k] = item;
       const shownItems = items.filter((item) => item);
       for (const box of MergeBoxes(boxes)) Compose(box, shownItems);
     }
@@ -209,9 +206,6 @@ var QuindaraCompositor = (function () {
             unshown.delete(m.index);
             painter.Add(m.index, m.width, m.height, m.background, m.ratio, m.place);
             return undefined;
-          case 'commands':
-            painter.Apply(m.commands, m.count, invalid);
-            return undefined;
           case 'frame':
             return Frame(m);
           case 'pictures':
@@ -252,176 +246,5 @@ var QuindaraCompositor = (function () {
     return fonts;
   }
 
-  // Whether two descriptions of a painted control (plain data: numbers, strings, arrays, objects
-  // and nulls) are alike.
-  function Same(a, b) {
-    if (a === b) return true;
-    if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
-    const keys = Object.keys(a);
-    if (keys.length !== Object.keys(b).length) return false;
-    return keys.every((key) => Same(a[key], b[key]));
-  }
-
-  // The composer in a worker: the messages are handled one after the other, each once the one
-  // before is done (the fonts load first); a message with an id is answered.
-  function StartWorker() {
-    const { Painter, Op } = QuindaraSurfaces;
-    const source = `'use strict';
-const composer = (${Composer.toString()})(${Boxes.toString()}, ${Painter.toString()},
-  ${JSON.stringify(Op)}, (m, transfer) => postMessage(m, transfer));
-// A message is handled at once, unless one before it still waits (for the fonts, a PNG).
-let done = null;
-function Run(m) {
-  const Answer = (reply) => { if (m.id !== undefined) postMessage({ id: m.id, reply: reply }); };
-  const Fail = (error) => console.error('compositor: ' + error);
-  try {
-    const reply = composer.handle(m);
-    if (reply instanceof Promise) return reply.then(Answer, Fail);
-    Answer(reply);
-  } catch (error) {
-    Fail(error);
-  }
-  return null;
-}
-onmessage = (e) => {
-  const m = e.data;
-  const waiting = done === null ? Run(m) : done.then(() => Run(m));
-  if (waiting === null) return;
-  done = waiting;
-  waiting.then(() => { if (done === waiting) done = null; });
-};`;
-    return new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
-  }
-
-  // canvas: the window's canvas element, width x height logical pixels, background the colour
-  // where no surface lies. The picture is drawn at scale device pixels per logical pixel.
-  // onPatch({ index, x, y, image }): pixels for a surface with a canvas of its own, at (x, y)
-  // of its device pixels.
-  function Create(canvas, width, height, background, scale, onPatch) {
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    const offscreen = canvas.transferControlToOffscreen();
-    let worker = null, inline = null;
-    try {
-      worker = StartWorker();
-    } catch (e) {
-      inline = Composer(Boxes, QuindaraSurfaces.Painter, QuindaraSurfaces.Op, onPatch);
-    }
-    const answers = new Map();
-    let asked = 0;
-    if (worker) worker.onmessage = (e) => {
-      if (e.data.type === 'patch') {
-        onPatch(e.data);
-        return;
-      }
-      answers.get(e.data.id)(e.data.reply);
-      answers.delete(e.data.id);
-    };
-    const recorder = QuindaraSurfaces.Recorder();
-    const Post = (m, transfer) => (worker ? worker.postMessage(m, transfer || [])
-      : inline.handle(m));
-    // Every message but a frame's goes after the drawing recorded before it.
-    const Send = (m, transfer) => {
-      if (!recorder.empty()) {
-        const taken = recorder.take();
-        Post({ type: 'commands', commands: taken.commands, count: taken.count });
-      }
-      return Post(m, transfer);
-    };
-    const Ask = (m) => {
-      if (!worker) return Promise.resolve(Send(m));
-      return new Promise((resolve) => {
-        m.id = ++asked;
-        answers.set(m.id, resolve);
-        Send(m);
-      });
-    };
-    Send({
-      type: 'init', canvas: offscreen, width: width, height: height, background: background,
-      scale: scale, fonts: worker ? PageFonts() : []
-    }, [offscreen]);
-    // The painted controls, from the bottom up, and their descriptions as last sent; those that
-    // may have changed since (or all); the surfaces with a canvas of their own that were shown
-    // at the last frame.
-    let items = [], described = [], allChanged = true;
-    const changed = new Set();
-    let shownBefore = '';
-    const Dev = (v) => Math.round(v * scale);
-
-    return {
-      // The surface of that index: width x height logical pixels at ratio device pixels each,
-      // on a background (RGB), composed at its place in the window ({ left, top }) or, for
-      // none, shown through onPatch; composed in the order of the indices.
-      addSurface: function (index, surfaceWidth, surfaceHeight, surfaceBackground, ratio, place) {
-        Send({ type: 'surface', index: index, width: surfaceWidth, height: surfaceHeight,
-          background: surfaceBackground, ratio: ratio, place: place });
-      },
-      // The module's drawing, in the surfaces' logical pixels.
-      clear: recorder.clear,
-      line: recorder.line,
-      rect: recorder.rect,
-      arc: recorder.arc,
-      circle: recorder.circle,
-      save: recorder.save,
-      restore: recorder.restore,
-      setBackground: function (colour) {
-        Send({ type: 'background', background: colour });
-        recorder.invalidate([0, 0, width, height]);
-      },
-      setItems: function (list) {
-        items = list;
-        described = [];
-        allChanged = true;
-        recorder.invalidate([0, 0, width, height]);
-      },
-      invalidate: recorder.invalidate,
-      // The painted control of that index in the list may look otherwise now; or any of them.
-      changed: function (k) { changed.add(k); },
-      changedAll: function () { allChanged = true; },
-      // Shows the frame: the drawing recorded since the last one and whatever was invalidated.
-      // shown: the indices of the surfaces with a canvas of their own that are seen.
-      flush: function (shown) {
-        const shownKey = shown.join();
-        if (recorder.empty() && shownKey === shownBefore) return;
-        shownBefore = shownKey;
-        const taken = recorder.take();
-        // Only the painted controls described otherwise than at the last frame are sent.
-        const changes = [];
-        const Describe = (k) => {
-          const item = items[k];
-          const now = item.visible() ? item.describe() : null;
-          if (Same(now, described[k])) return;
-          described[k] = now;
-          changes.push([k, now]);
-        };
-        if (allChanged) items.forEach((item, k) => Describe(k));
-        else for (const k of changed) Describe(k);
-        changed.clear();
-        allChanged = false;
-        // (Plain data travels to the worker faster as one string than as objects.)
-        Post({ type: 'frame', commands: taken.commands, count: taken.count,
-          itemCount: items.length, changes: changes.length ? JSON.stringify(changes) : '',
-          shown: shown });
-      },
-      resize: function (newScale) {
-        scale = newScale;
-        Send({ type: 'resize', scale: scale });
-        recorder.invalidate([0, 0, width, height]);
-      },
-      scale: function () { return scale; },
-      size: function () { return { width: Dev(width), height: Dev(height) }; },
-      // Resolves once every frame sent so far is drawn.
-      drawn: function () { return Ask({ type: 'sync' }); },
-      // The composed picture, as the page shows it under its controls: a promise of an
-      // ImageData of device pixels, or of a PNG Blob.
-      imageData: function () { return Ask({ type: 'image' }); },
-      png: function () { return Ask({ type: 'png' }); },
-      // Promises of the surfaces' sizes in device pixels with fingerprints of their pixels,
-      // and of copies of their pixels (ImageData) with their ratios, by index.
-      pictures: function () { return Ask({ type: 'pictures' }); },
-      images: function () { return Ask({ type: 'images' }); }
-    };
-  }
-
-  return { Create: Create, Overlaps: Overlaps };
+  return { Boxes: Boxes, Composer: Composer, PageFonts: PageFonts, Overlaps: Overlaps };
 })();

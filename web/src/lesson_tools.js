@@ -21,8 +21,6 @@ var QuindaraLesson = (function () {
 
   let query = null;
   let droppedParameters = 0;
-  let pointerTwips = { x: 0, y: 0 };
-  let pointerPending = false;
   // Where the readout is shown: the pointer's place in the viewport, or null while hidden.
   let readoutAt = null;
   let readoutAtmY = null;
@@ -339,14 +337,8 @@ var QuindaraLesson = (function () {
     }
   }
 
-  function ToggleInstruments() {
-    Queue(Event.ToggleInstruments);
-    // A control that was hidden with the focus on it leaves the focus to Go.
-    const focused = document.activeElement;
-    if (focused && focused !== document.body && focused.closest('#Frm') &&
-        !focused.checkVisibility())
-      document.getElementById('BtGo').focus();
-  }
+  // (A control hidden with the focus on it leaves the focus to Go: page.js.)
+  function ToggleInstruments() { Queue(Event.ToggleInstruments); }
 
   const kActions = {
     dati: () => Queue(Event.Data),
@@ -471,20 +463,12 @@ var QuindaraLesson = (function () {
     const diagram = DiagramElement();
     const r = diagram.getBoundingClientRect();
     const scale = r.width / diagram.offsetWidth;
-    pointerTwips = { x: (clientX - r.left) / scale * 15, y: (clientY - r.top) / scale * 15 };
+    const twips = { x: (clientX - r.left) / scale * 15, y: (clientY - r.top) / scale * 15 };
     readoutAt = { x: clientX, y: clientY };
     readoutAtmY = QuindaraPage.state.atmY;
     const frm = document.getElementById('Frm').getBoundingClientRect();
     readoutWindow = { left: frm.left, top: frm.top, scale: scale };
-    if (!pointerPending) {
-      pointerPending = true;
-      Queue(Event.Pointer);
-    }
-  }
-
-  function Pointer() {
-    pointerPending = false;
-    return pointerTwips;
+    if (!QuindaraPage.state.closed) QuindaraPage.pointerAt(twips, Event.Pointer);
   }
 
   function ReadoutReady(text) {
@@ -670,7 +654,6 @@ var QuindaraLesson = (function () {
     frameShown: FrameShown,
     dataReady: DataReady,
     linkReady: LinkReady,
-    pointer: Pointer,
     readoutReady: ReadoutReady,
     // For the tests.
     state: state,

@@ -1,62 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page side of the browser window: the controls as HTML elements, the surfaces the core
-// draws on, and the queue of events that the module's event pump takes them from. Nothing here
-// calls into the module: every event is queued, and the pump, sleeping until one arrives, is
-// woken to take it (a call into a module that sleeps would hang it for good).
+// The page side of the browser window: the controls as HTML elements, what screen readers read
+// of the pictures, and the page's events. The module, its event queue and the window's canvas
+// run beside it, in the engine's worker (engine.js): the page sends it its events and is sent
+// what the controls show, as operations applied here. Nothing here waits for the engine.
 'use strict';
 
 var QuindaraPage = (function () {
-  // The control table's kinds, the colour roles and the event codes, as the module defines them
-  // (printed by page_constants.cpp at build time).
   const { Kind, Role, Event } = QuindaraConstants;
-  // The system colours, as the desktop window's style has them.
-  const kWindow = '#ffffff';
-  const kWindowText = '#000000';
-  const kButtonFace = '#efefef';
-  const kTickMs = 10;
-  const kCatchUpMs = 50;
-  // What only screen readers read of a control drawn into the canvas is written at most this
-  // often while animating: a change of the page's text wakes the browser's layout.
-  const kHeldTextMs = 250;
+  const { ColourOf, Hex, kWindow, kWindowText, kButtonFace } = QuindaraPaintedControls;
 
   const controls = [];
+  const view = QuindaraPaintedControls.View(controls);
+  const { box: Box, seen: Seen } = view;
   const surfaces = [];
-  const queue = [];
   let windowElement = null;
-  // The window's canvas (compositor.js) and the controls drawn into it (painted_controls.js);
-  // their new texts not yet written into the page, and when they last were.
-  let compositor = null;
+  let windowSize = null;
+  // The engine's side: its port, and the answers awaited from it.
+  let engine = null;
+  let engineStarted = false;
+  const answers = new Map();
+  let asked = 0;
+  // The controls drawn into the window's canvas; the labels among them not yet measured.
   let painted = new Set();
-  // Where each painted control lies in the compositor's list.
-  let itemOf = new Map();
-  const heldTexts = new Map();
-  let heldTextsWrittenMs = 0;
-
-  let waiter = null;
-  // The timer: its pending timeout, and when its next tick falls due.
-  let timer = null;
-  let nextTickMs = 0;
+  const unmeasured = new Set();
   let isClosed = false;
-  let startUpShown = false;
-  let stopAtFrames = 0;
+  // The state the engine last sent.
   const state = {
     framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
     slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false,
     // When the frames asked for by markFrame were drawn (performance.now()).
     frameMs: {}
   };
-
-  function Hex(rgb) { return '#' + (rgb | 0x1000000).toString(16).slice(1); }
-
-  function ColourOf(role, rgb, fallback) {
-    switch (role) {
-      case Role.Window: return kWindow;
-      case Role.WindowText: return kWindowText;
-      case Role.ButtonFace: return kButtonFace;
-      case Role.Fixed: return Hex(rgb);
-      default: return fallback;
-    }
-  }
 
   function Place(el, left, top, width, height) {
     el.style.left = left + 'px';
@@ -81,16 +55,12 @@ var QuindaraPage = (function () {
     return { canvas: canvas, ctx: ctx };
   }
 
-  // A surface keeps its picture in a buffer of device pixels (surfaces.js), in the window
-  // canvas's worker, as the desktop window keeps it in an image: the module's primitives are
-  // handed over as they come, and what changed is shown once, when the frame is complete and
-  // the event pump is about to wait. The engine's and the diagram's surfaces are composed into
-  // the window's canvas at their place (in window pixels); the hidden gauge has a canvas of its
-  // own, which the worker's pixels reach only while it is shown. element: what screen readers
-  // meet of the picture; control: the index of the picture box, for none the window's.
-  function AddSurface(index, width, height, background, element, place, control) {
+  // A surface keeps its picture in a buffer of device pixels in the engine's worker, as the
+  // desktop window keeps it in an image. The engine's and the diagram's surfaces are composed
+  // into the window's canvas; the hidden gauge has a canvas of its own here, which the engine's
+  // pixels reach only while it is shown. element: what screen readers meet of the picture.
+  function AddSurface(index, width, height, background, element, place) {
     let canvas = null, ctx = null;
-    const ratio = place ? compositor.scale() : QuindaraFit.ratio();
     if (!place) {
       const s = SharpCanvas(width, height, true);
       canvas = s.canvas;
@@ -103,33 +73,23 @@ var QuindaraPage = (function () {
     element.setAttribute('role', 'img');
     const surface = {
       canvas: canvas, ctx: ctx, element: element, place: place, width: width, height: height,
-      backgroundCss: background, control: control,
-      // The keys of the copies kept of its picture.
-      saved: new Set()
+      backgroundCss: background
     };
     surfaces[index] = surface;
     Blank(surface);
-    compositor.addSurface(index, width, height, parseInt(background.slice(1), 16), ratio, place);
     return surface;
   }
 
-  // A surface's own canvas until the worker's pixels reach it: its background.
+  // A surface's own canvas until the engine's pixels reach it: its background.
   function Blank(s) {
     if (!s.canvas) return;
     s.ctx.fillStyle = s.backgroundCss;
     s.ctx.fillRect(0, 0, s.canvas.width, s.canvas.height);
   }
 
-  // Pixels of a surface with a canvas of its own, from the worker. (One drawn before a change
+  // Pixels of a surface with a canvas of its own, from the engine. (One drawn before a change
   // of the pixel ratio is followed by the whole picture at the new one.)
   function OnPatch(patch) { surfaces[patch.index].ctx.putImageData(patch.image, patch.x, patch.y); }
-
-  // The engine is drawn left of the diagram box: its surface ends where the box begins. (Right
-  // of it, above and below the box, the window shows its plain background.)
-  function FitWindowSurface(width) {
-    const old = surfaces[0];
-    AddSurface(0, width, old.height, old.backgroundCss, old.element, { left: 0, top: 0 }, -1);
-  }
 
   // The pictures of the arrow buttons and of the sun, drawn as the desktop window draws them,
   // and again at each new pixel ratio.
@@ -213,12 +173,7 @@ var QuindaraPage = (function () {
 
   function Push(event) {
     if (isClosed) return;
-    queue.push(event);
-    if (waiter !== null && (!waiter.hold || event < Event.FirstClick)) {
-      const wake = waiter.wakeUp;
-      waiter = null;
-      wake();
-    }
+    engine.postMessage({ type: 'event', event: event });
   }
 
   function Click(index) {
@@ -312,16 +267,15 @@ var QuindaraPage = (function () {
         if (index === 1 && spec.container < 0) {
           // The diagram lies in the window's canvas; its element here is only for screen
           // readers, and the box shows the canvas through.
-          FitWindowSurface(spec.left);
+          surfaces[0].width = spec.left;
           el.classList.add('composed');
           const picture = document.createElement('div');
           Place(picture, 0, 0, spec.width - 2, spec.height - 2);
           client.appendChild(picture);
           AddSurface(index, spec.width - 2, spec.height - 2, background, picture,
-            { left: spec.left + 1, top: spec.top + 1 }, spec.index);
+            { left: spec.left + 1, top: spec.top + 1 });
         } else {
-          AddSurface(index, spec.width - 2, spec.height - 2, background, client, null,
-            spec.index);
+          AddSurface(index, spec.width - 2, spec.height - 2, background, client, null);
         }
         surfaces[index].element.setAttribute('aria-label', spec.name);
         break;
@@ -450,37 +404,16 @@ var QuindaraPage = (function () {
     PaintControls();
     QuindaraLesson.start();
     document.getElementById('BtGo').focus();
-    // Start-up runs when the page is first shown.
+    // Start-up runs when the page is first shown; a hidden page's ticks come once a second.
     const activate = () => {
       if (document.visibilityState !== 'visible') return;
       document.removeEventListener('visibilitychange', activate);
       Push(Event.Activation);
     };
     document.addEventListener('visibilitychange', activate);
+    document.addEventListener('visibilitychange', () => engine.postMessage({
+      type: 'hidden', hidden: document.visibilityState !== 'visible' }));
     activate();
-  }
-
-  // A window's place, size and client area, in window pixels: its place within its
-  // container's client area plus the containers' (a picture box's lies inside its border).
-  function Box(index) {
-    const c = controls[index];
-    let left = c.x, top = c.y;
-    for (let i = c.container; i >= 0; i = controls[i].container) {
-      const inset = controls[i].kind === Kind.PictureBox ? 1 : 0;
-      left += controls[i].x + inset;
-      top += controls[i].y + inset;
-    }
-    return [left, top, left + c.width, top + c.height];
-  }
-
-  function ClientBox(index) {
-    const b = Box(index);
-    return controls[index].kind === Kind.PictureBox ? [b[0] + 1, b[1] + 1, b[2] - 1, b[3] - 1] : b;
-  }
-
-  function Seen(index) {
-    for (let i = index; i >= 0; i = controls[i].container) if (!controls[i].visible) return false;
-    return true;
   }
 
   // The controls that change while animating, and what lies under them, go into the canvas.
@@ -490,54 +423,49 @@ var QuindaraPage = (function () {
     const forced = matchMedia('(forced-colors: active)');
     const choose = () => {
       for (const i of painted) ShowByBrowser(i);
-      const view = { controls: controls, box: Box, clientBox: ClientBox, seen: Seen };
       const order = forced.matches ? [] : QuindaraPaintedControls.Choose(view);
       painted = new Set(order);
-      itemOf = new Map(order.map((i, k) => [i, k]));
-      compositor.setBackground(getComputedStyle(windowElement).backgroundColor);
-      compositor.setItems(order.map((i) => QuindaraPaintedControls.Item(view, i)));
+      unmeasured.clear();
+      for (const i of order) {
+        if (QuindaraPaintedControls.Mark(controls[i])) unmeasured.add(i);
+      }
+      engine.postMessage({ type: 'background',
+        background: getComputedStyle(windowElement).backgroundColor });
+      engine.postMessage({ type: 'items', list: order, metrics: Measure() });
     };
     forced.addEventListener('change', choose);
     choose();
+  }
+
+  // Where the texts of the painted labels now seen lie in their boxes. (A hidden label has no
+  // layout to read: it is measured once shown.)
+  function Measure() {
+    const measured = [];
+    for (const i of unmeasured) {
+      if (!Seen(i)) continue;
+      measured.push([i, QuindaraPaintedControls.MeasureText(controls[i])]);
+      unmeasured.delete(i);
+    }
+    return measured;
   }
 
   // A control the canvas drew, handed back to the browser as it is now.
   function ShowByBrowser(index) {
     const c = controls[index];
     QuindaraPaintedControls.Release(c);
-    heldTexts.delete(index);
-    if (c.text) c.text.textContent = c.caption;
     c.el.style.transform = c.x !== c.left || c.y !== c.top
       ? `translate(${c.x - c.left}px, ${c.y - c.top}px)` : '';
-  }
-
-  // A painted control's picture is to be composed again where it lies.
-  function Repaint(index) {
-    if (!painted.has(index)) return;
-    compositor.invalidate(Box(index));
-    compositor.changed(itemOf.get(index));
-  }
-
-  // The texts of painted controls reach the page when the frame loop ends, and while it runs
-  // at most every kHeldTextMs.
-  function WriteHeldTexts(now) {
-    if (heldTexts.size === 0 || (!now && performance.now() - heldTextsWrittenMs < kHeldTextMs))
-      return;
-    for (const [index, text] of heldTexts) controls[index].text.textContent = text;
-    heldTexts.clear();
-    heldTextsWrittenMs = performance.now();
   }
 
   // The pictures at a new pixel ratio (QuindaraFit.ratio()).
   function Resized() {
     const ratio = QuindaraFit.ratio();
-    compositor.resize(ratio);
+    if (engineStarted) engine.postMessage({ type: 'resize', scale: ratio });
     for (const s of surfaces) if (s) Rescale(s, ratio);
     RedrawPictures();
-    FlushAll();
   }
 
-  // A surface's own canvas at a new pixel ratio: cleared, it takes the worker's pixels again
+  // A surface's own canvas at a new pixel ratio: cleared, it takes the engine's pixels again
   // once shown.
   function Rescale(s, ratio) {
     const w = Math.round(s.width * ratio), h = Math.round(s.height * ratio);
@@ -547,91 +475,128 @@ var QuindaraPage = (function () {
     Blank(s);
   }
 
-  // Shows what changed: once a frame, as the event pump is about to wait.
-  function FlushAll() {
-    const shown = [];
-    surfaces.forEach((s, i) => {
-      if (s && !s.place && Seen(s.control)) shown.push(i);
+  // What the engine's operations do to the controls. Those of a control drawn into the canvas
+  // change only what screen readers read and where its element lies for the tools.
+  const apply = {
+    create: function (spec) {
+      CreateControl(spec);
+      controls[spec.index].el.dataset.index = spec.index;
+    },
+    describe: DescribeControl,
+    describePictures: DescribePictures,
+    built: ControlsBuilt,
+    caption: function (index, text) {
+      const c = controls[index];
+      c.caption = text;
+      if (c.kind === Kind.TextBox) c.el.value = text;
+      else if (c.text) c.text.textContent = text;
+    },
+    colour: function (index, rgb) {
+      const c = controls[index];
+      c.colour = Hex(rgb);
+      c.el.style.color = c.colour;
+      c.el.classList.add('coloured');
+    },
+    visible: function (index, visible) {
+      const c = controls[index];
+      c.visible = visible;
+      // A control hidden with the focus on it leaves the focus to Go.
+      const refocus = !visible && c.el.contains(document.activeElement);
+      c.el.style.display = visible ? '' : 'none';
+      if (refocus) document.getElementById('BtGo').focus();
+      if (unmeasured.size === 0) return;
+      const measured = Measure();
+      if (measured.length > 0) engine.postMessage({ type: 'metrics', metrics: measured });
+    },
+    // A control drawn into the canvas moves there alone; any other moves by a transform,
+    // without a new layout.
+    position: function (index, left, top) {
+      const c = controls[index];
+      c.x = left;
+      c.y = top;
+      if (!painted.has(index)) {
+        c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
+      }
+    },
+    geometry: function (index, left, top, width, height) {
+      const c = controls[index];
+      c.el.style.transform = '';
+      c.left = c.x = left;
+      c.top = c.y = top;
+      c.width = width;
+      c.height = height;
+      Place(c.el, left, top, width, height);
+    },
+    selected: function (index) {
+      const el = controls[index].el;
+      for (const other of el.parentNode.querySelectorAll(':scope > [role=radio]'))
+        other.setAttribute('aria-checked', other === el ? 'true' : 'false');
+    },
+    closed: Closed,
+    lesson: (name, arg) => QuindaraLesson[name](arg)
+  };
+
+  // The engine's news: operations to apply, then its state.
+  function OnUpdate(m) {
+    for (const op of m.ops) apply[op[0]].apply(null, op.slice(1));
+    Object.assign(state, m.state);
+    for (const frames in m.frameTimes)
+      state.frameMs[frames] = m.frameTimes[frames] - performance.timeOrigin;
+    if (m.startUpDone) {
+      state.startUpDone = true;
+      state.firstPictureMs = performance.now();
+      document.getElementById('loading').hidden = true;
+      QuindaraLesson.startUpDone();
+    }
+    if (!isClosed) QuindaraLesson.frameShown();
+  }
+
+  function OnMessage(e) {
+    const m = e.data;
+    switch (m.type) {
+      case 'update':
+        OnUpdate(m);
+        break;
+      case 'patch':
+        OnPatch(m);
+        break;
+      case 'answer':
+        answers.get(m.id)(m.reply);
+        answers.delete(m.id);
+        break;
+    }
+  }
+
+  // A question for the engine: a promise of its answer.
+  function Ask(type) {
+    return new Promise((resolve) => {
+      const id = ++asked;
+      answers.set(id, resolve);
+      engine.postMessage({ type: type, id: id });
     });
-    compositor.flush(shown);
   }
 
-  // The keys of the kept copies, as numbers for the drawing commands.
-  const snapshotKeys = new Map();
-
-  function KeyOf(key) {
-    if (!snapshotKeys.has(key)) snapshotKeys.set(key, snapshotKeys.size + 1);
-    return snapshotKeys.get(key);
-  }
-
-  // The event queue.
-  function NextEvent(hold) {
-    if (stopAtFrames > 0 && state.framesDrawn >= stopAtFrames && !hold) {
-      stopAtFrames = 0;
-      return Event.FirstClick + Number(document.getElementById('BtStop').dataset.index);
-    }
-    for (let i = 0; i < queue.length; ++i) {
-      if (hold && queue[i] >= Event.FirstClick) continue;
-      return queue.splice(i, 1)[0];
-    }
-    return Event.None;
-  }
-
-  function Sleep(hold, wakeUp) { waiter = { hold: hold, wakeUp: wakeUp }; }
-
-  // Each tick is timed from when the last one fell due, not from when it came, so that late
-  // timeouts do not add up: a hundred ticks a second in every browser (a plain interval gives
-  // that in Chromium, 96 in Firefox). Ticks that a busy moment of a slow machine delayed (a
-  // garbage collection, the browser's layout for the screen readers' texts) come as soon as
-  // they can, up to kCatchUpMs of them; after a longer stall (a hidden page's timers come once
-  // a second) the ticks go on from now, without catching up.
-  function OnTick() {
-    ++state.ticks;
-    const now = performance.now();
-    nextTickMs = Math.max(nextTickMs + kTickMs, now - kCatchUpMs);
-    timer = setTimeout(OnTick, Math.max(0, nextTickMs - now));
-    if (queue.indexOf(Event.Tick) < 0) Push(Event.Tick);
-  }
-
-  function StartTimer() {
-    nextTickMs = performance.now() + kTickMs;
-    timer = setTimeout(OnTick, kTickMs);
-  }
-
-  function StopTimer() {
-    clearTimeout(timer);
-    timer = null;
-  }
-
-  // The timer ticks while a frame loop waits; an idle window does not wake a hundred times a
-  // second for nothing.
-  function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
-    FlushAll();
-    WriteHeldTexts(loopDepth === 0);
-    if (state.frameMs[framesDrawn] === null) state.frameMs[framesDrawn] = performance.now();
-    state.framesDrawn = framesDrawn;
-    state.running = running;
-    state.loopDepth = loopDepth;
-    state.crankAngle = crankAngle;
-    state.cycleCount = cycleCount;
-    state.dispX = dispX;
-    state.slideX = slideX;
-    state.atmY = atmY;
-    QuindaraLesson.frameShown();
-    if (loopDepth > 0 && timer === null) {
-      StartTimer();
-    } else if (loopDepth === 0 && timer !== null) {
-      StopTimer();
-    }
-    // Start-up's picture is complete once the canvas has drawn it.
-    if (!startUpShown && framesDrawn > 0 && loopDepth === 0) {
-      startUpShown = true;
-      compositor.drawn().then(() => {
-        state.startUpDone = true;
-        state.firstPictureMs = performance.now();
-        document.getElementById('loading').hidden = true;
-        QuindaraLesson.startUpDone();
-      });
+  // The engine in a worker made from the page's own scripts (engine.js and what it needs) and
+  // the module's, kept as text; where no worker can be made, on this thread, over a message
+  // channel.
+  function StartEngine() {
+    const engineScript = document.getElementById('quindara-engine').textContent;
+    const moduleScript = document.getElementById('quindara-module').textContent;
+    try {
+      const source = `${engineScript}\nQuindaraEngine.Boot(self, self);\n${moduleScript}`;
+      const worker = new Worker(URL.createObjectURL(new Blob([source],
+        { type: 'text/javascript' })));
+      worker.onmessage = OnMessage;
+      worker.onerror = (e) => console.error(`engine: ${e.message}`);
+      return { port: worker, inWorker: true };
+    } catch (e) {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = OnMessage;
+      QuindaraEngine.Boot(window, channel.port2);
+      const script = document.createElement('script');
+      script.textContent = moduleScript;
+      document.body.appendChild(script);
+      return { port: channel.port1, inWorker: false };
     }
   }
 
@@ -646,8 +611,6 @@ var QuindaraPage = (function () {
     isClosed = true;
     state.closed = true;
     state.running = false;
-    if (timer !== null) StopTimer();
-    queue.length = 0;
     document.getElementById('quindara').style.display = 'none';
     const note = document.getElementById('closed');
     note.style.display = '';
@@ -660,135 +623,79 @@ var QuindaraPage = (function () {
     e.returnValue = '';
   });
 
+  // The engine starts once the page's two font faces are loaded: the controls are built in the
+  // font they are measured for. A browser may refuse them (downloadable fonts off): the page
+  // then starts in the font it shows instead, its captions condensed where they would not fit.
+  function Init() {
+    windowElement = document.getElementById('Frm');
+    const width = windowElement.offsetWidth || 1219, height = windowElement.offsetHeight || 532;
+    const canvas = document.createElement('canvas');
+    windowElement.appendChild(canvas);
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    windowSize = { width: width, height: height };
+    AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
+    const offscreen = canvas.transferControlToOffscreen();
+    QuindaraFit.start(Resized);
+    document.getElementById('restart').addEventListener('click', () => location.reload());
+    const started = StartEngine();
+    engine = started.port;
+    Promise.all([document.fonts.load("11px 'Quindara Sans'"),
+      document.fonts.load("700 11px 'Quindara Sans'")])
+      .then(() => document.fonts.ready)
+      .catch((e) => console.log(`fonts: ${e}; the captions are shown in another font`))
+      .then(() => {
+        engineStarted = true;
+        engine.postMessage({
+          type: 'init', canvas: offscreen, width: width, height: height, background: kButtonFace,
+          scale: QuindaraFit.ratio(), query: QuindaraLesson.addressQuery(),
+          hidden: document.visibilityState !== 'visible',
+          fonts: started.inWorker ? QuindaraCompositor.PageFonts() : []
+        }, [offscreen]);
+      });
+  }
+
   return {
-    init: function () {
-      windowElement = document.getElementById('Frm');
-      const width = windowElement.offsetWidth || 1219, height = windowElement.offsetHeight || 532;
-      const canvas = document.createElement('canvas');
-      windowElement.appendChild(canvas);
-      compositor = QuindaraCompositor.Create(canvas, width, height, kButtonFace,
-        QuindaraFit.ratio(), OnPatch);
-      AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 }, -1);
-      QuindaraFit.start(Resized);
-      document.getElementById('restart').addEventListener('click', () => location.reload());
-    },
-    createControl: function (spec) {
-      CreateControl(spec);
-      controls[spec.index].el.dataset.index = spec.index;
-    },
-    describeControl: DescribeControl,
-    describePictures: DescribePictures,
-    controlsBuilt: ControlsBuilt,
-    setCaption: function (index, text) {
-      const c = controls[index];
-      c.caption = text;
-      if (c.kind === Kind.TextBox) {
-        c.el.value = text;
-      } else if (painted.has(index)) {
-        Repaint(index);
-        heldTexts.set(index, text);
-      } else if (c.text) {
-        c.text.textContent = text;
-      }
-    },
-    setTextColour: function (index, rgb) {
-      const c = controls[index];
-      c.colour = Hex(rgb);
-      c.el.style.color = c.colour;
-      c.el.classList.add('coloured');
-      Repaint(index);
-    },
-    setVisible: function (index, visible) {
-      const c = controls[index];
-      c.visible = visible;
-      c.el.style.display = visible ? '' : 'none';
-      Repaint(index);
-      // The painted controls inside it are shown or hidden with it.
-      compositor.changedAll();
-    },
-    // A control drawn into the canvas moves there alone; any other moves by a transform,
-    // without a new layout.
-    setPosition: function (index, left, top) {
-      const c = controls[index];
-      Repaint(index);
-      c.x = left;
-      c.y = top;
-      if (painted.has(index)) Repaint(index);
-      else c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
-      if (c.client) compositor.changedAll();
-    },
-    setGeometry: function (index, left, top, width, height) {
-      const c = controls[index];
-      Repaint(index);
-      c.el.style.transform = '';
-      c.left = c.x = left;
-      c.top = c.y = top;
-      c.width = width;
-      c.height = height;
-      Place(c.el, left, top, width, height);
-      Repaint(index);
-      compositor.changedAll();
-    },
-    showSelected: function (index) {
-      const el = controls[index].el;
-      for (const other of el.parentNode.querySelectorAll(':scope > [role=radio]'))
-        other.setAttribute('aria-checked', other === el ? 'true' : 'false');
-    },
-    clear: function (index) { compositor.clear(index); },
-    saveSnapshot: function (index, key) {
-      surfaces[index].saved.add(key);
-      compositor.save(index, KeyOf(key));
-    },
-    // Whether a copy of that key was kept, which the worker then restores.
-    restoreSnapshot: function (index, key) {
-      if (!surfaces[index].saved.has(key)) return false;
-      compositor.restore(index, KeyOf(key));
-      return true;
-    },
-    line: function (index, x1, y1, x2, y2, rgb) { compositor.line(index, x1, y1, x2, y2, rgb); },
-    rect: function (index, x1, y1, x2, y2, rgb, filled) {
-      compositor.rect(index, x1, y1, x2, y2, rgb, filled);
-    },
-    circle: function (index, cx, cy, radius, rgb) {
-      compositor.circle(index, cx, cy, radius, rgb);
-    },
-    arc: function (index, cx, cy, radius, start, end, rgb) {
-      compositor.arc(index, cx, cy, radius, start, end, rgb);
-    },
-    nextEvent: NextEvent,
-    sleep: Sleep,
-    report: Report,
-    closed: Closed,
-    // For the lesson tools (lesson_tools.js): an event of theirs queued; the element that
-    // stands for a surface on the page; and a promise of the surfaces' pictures as their
-    // buffers hold them (whole frames: the page's code runs only while the module waits, after
-    // it has handed its frame over), each a copy (ImageData) with the element and, when
-    // composed into the window's canvas, its place there.
+    init: Init,
+    // For the lesson tools (lesson_tools.js): an event of theirs queued; the pointer's place
+    // with the event that reads it; the element that stands for a surface on the page; and a
+    // promise of the surfaces' pictures as their buffers hold them (whole frames), each a copy
+    // (ImageData) with the element and, when composed into the window's canvas, its place
+    // there.
     queueEvent: Push,
+    pointerAt: function (twips, event) {
+      engine.postMessage({ type: 'pointer', at: twips, event: event });
+    },
     surfaceElement: function (index) { return surfaces[index].element; },
     surfacePictures: function () {
-      return compositor.images().then((images) => images.map((p, i) => ({
+      return Ask('images').then((images) => images.map((p, i) => ({
         element: surfaces[i].element, place: surfaces[i].place, image: p.image, ratio: p.ratio
       })));
     },
-    // For the tests and the benchmark: the state the module last reported, a Stop clicked in
-    // the wait of the given frame, and the time at which a frame is drawn.
+    // For the tests and the benchmark: the state the engine last sent (while it runs, at least
+    // every quarter of a second), a promise of it brought up to date with everything the
+    // engine held, a Stop clicked in the wait of the given frame, and the time at which a frame
+    // is drawn.
     state: state,
-    stopAtFrame: function (frames) { stopAtFrames = frames; },
-    markFrame: function (frames) { state.frameMs[frames] = null; },
+    sync: function () { return Ask('sync').then(() => state); },
+    stopAtFrame: function (frames) { engine.postMessage({ type: 'stopAtFrame', frames: frames }); },
+    markFrame: function (frames) {
+      state.frameMs[frames] = null;
+      engine.postMessage({ type: 'markFrame', frames: frames });
+    },
     placeOf: PlaceOf,
     // A promise of the surfaces' own pixel buffers (an OffscreenCanvas's page element cannot
     // be read back): their size in device pixels and a fingerprint of their pixels; the window
     // canvas's size.
     pictures: function () {
-      const size = compositor.size();
-      return compositor.pictures().then((p) => ({
-        Frm: p[0], Pct: p[1], PcC: p[2], window: size
-      }));
+      const ratio = QuindaraFit.ratio();
+      const size = { width: Math.round(windowSize.width * ratio),
+        height: Math.round(windowSize.height * ratio) };
+      return Ask('pictures').then((p) => ({ Frm: p[0], Pct: p[1], PcC: p[2], window: size }));
     },
     // A promise of a surface's pixels as a PNG data URL.
     surfaceUrl: function (name) {
-      return compositor.images().then((images) => {
+      return Ask('images').then((images) => {
         const image = images[['Frm', 'Pct', 'PcC'].indexOf(name)].image;
         const canvas = document.createElement('canvas');
         canvas.width = image.width;
@@ -799,7 +706,7 @@ var QuindaraPage = (function () {
     },
     // The window's composed picture, as shown under its controls: a promise of an ImageData of
     // device pixels, or of a PNG Blob.
-    windowImage: function () { return compositor.imageData(); },
-    windowPng: function () { return compositor.png(); }
+    windowImage: function () { return Ask('image'); },
+    windowPng: function () { return Ask('png'); }
   };
 })();

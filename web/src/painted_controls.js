@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls the page draws into the window's canvas (compositor.js) instead of letting the
-// browser draw them: those that change every frame while the engine runs, and whatever lies
-// under them, so that the canvas holds every picture in between and the stacking stays the
-// window's. Their HTML elements stay where they are, still and see-through, for the focus,
-// the pointer and screen readers.
+// The controls drawn into the window's canvas (compositor.js) instead of by the browser: those
+// that change every frame while the engine runs, and whatever lies under them, so that the
+// canvas holds every picture in between and the stacking stays the window's. Their HTML
+// elements stay where they are, still and see-through, for the focus, the pointer and screen
+// readers. The page chooses and measures them; the engine (engine.js) describes them.
 'use strict';
 
 var QuindaraPaintedControls = (function () {
-  const { Kind } = QuindaraConstants;
+  const { Kind, Role } = QuindaraConstants;
   // The diagram's markers move and the chamber's volume is written every frame.
   const kChanging = ['Spx', 'Spy', 'Sp0', 'Lb1'];
 
@@ -68,10 +68,65 @@ var QuindaraPaintedControls = (function () {
     };
   }
 
-  // An item of the compositor: whether it is seen, and what to draw as plain data (the drawing
-  // is the compositor's, which may run in a worker): its box in the window now, the client
-  // area of the picture box it lies in, which clips it as the page's does, and its picture.
-  function Item(window, i) {
+  // The geometry of a list of controls ({ kind, container, x, y, width, height, visible }),
+  // in window pixels: a control's box is its place within its container's client area plus the
+  // containers' (a picture box's lies inside its border); it is seen when it and its containers
+  // are visible.
+  function View(controls) {
+    function Box(index) {
+      const c = controls[index];
+      let left = c.x, top = c.y;
+      for (let i = c.container; i >= 0; i = controls[i].container) {
+        const inset = controls[i].kind === Kind.PictureBox ? 1 : 0;
+        left += controls[i].x + inset;
+        top += controls[i].y + inset;
+      }
+      return [left, top, left + c.width, top + c.height];
+    }
+
+    function ClientBox(index) {
+      const b = Box(index);
+      return controls[index].kind === Kind.PictureBox ? [b[0] + 1, b[1] + 1, b[2] - 1, b[3] - 1]
+        : b;
+    }
+
+    function Seen(index) {
+      for (let i = index; i >= 0; i = controls[i].container) if (!controls[i].visible) return false;
+      return true;
+    }
+
+    return { controls: controls, box: Box, clientBox: ClientBox, seen: Seen };
+  }
+
+  // Marks a control drawn into the canvas: its element stays, see-through.
+  function Mark(c) {
+    const label = c.kind === Kind.Label || c.kind === Kind.SunkenLabel || c.kind === Kind.FlatLabel;
+    if (label) c.el.classList.add('painted-face', 'painted-text');
+    else if (c.kind === Kind.RectangleShape || c.kind === Kind.CircleShape) {
+      c.el.classList.add('painted-shape');
+    } else if (c.kind === Kind.Frame || c.kind === Kind.FlatFrame) {
+      c.el.classList.add('painted-face');
+    } else {
+      console.error(`the page cannot draw ${c.el.id} into its canvas`);
+    }
+    return label;
+  }
+
+  // Whether two descriptions of a painted control (plain data: numbers, strings, arrays, objects
+  // and nulls) are alike.
+  function Same(a, b) {
+    if (a === b) return true;
+    if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
+    const keys = Object.keys(a);
+    if (keys.length !== Object.keys(b).length) return false;
+    return keys.every((key) => Same(a[key], b[key]));
+  }
+
+  // What the compositor draws of a painted control, as plain data: its box in the window now,
+  // the client area of the picture box it lies in, which clips it as the page's does, and its
+  // picture. window: { controls, box(i), clientBox(i) }, from the engine's copy of the
+  // controls; text: where a label's text lies in its box (MeasureText), or none yet.
+  function Describe(window, i, text) {
     const c = window.controls[i];
     let clip = null;
     for (let p = c.container; p >= 0; p = window.controls[p].container) {
@@ -80,51 +135,58 @@ var QuindaraPaintedControls = (function () {
         break;
       }
     }
-    let describe;
+    const b = window.box(i);
+    let d;
     switch (c.kind) {
       case Kind.Label:
       case Kind.SunkenLabel:
       case Kind.FlatLabel: {
-        c.el.classList.add('painted-face', 'painted-text');
-        // A hidden label has no layout to read: it is measured when first drawn.
-        let text = window.seen(i) ? MeasureText(c) : null;
         const border = c.kind === Kind.Label ? 0 : 1;
-        describe = (b) => {
-          if (text === null) text = MeasureText(c);
-          return {
-            kind: 'label', face: [b[0] + border, b[1] + border, b[2] - border, b[3] - border],
-            text: c.caption, font: text.font, colour: c.colour, x: b[0] + text.left,
-            baseline: b[1] + text.baseline
-          };
-        };
+        d = { kind: 'label', face: [b[0] + border, b[1] + border, b[2] - border, b[3] - border] };
+        if (text) {
+          Object.assign(d, { text: c.caption, font: text.font, colour: c.colour,
+            x: b[0] + text.left, baseline: b[1] + text.baseline });
+        }
         break;
       }
       case Kind.Frame:
       case Kind.FlatFrame:
       case Kind.RectangleShape:
         // A frame's face; a rectangle, whole.
-        c.el.classList.add(c.kind === Kind.RectangleShape ? 'painted-shape' : 'painted-face');
-        describe = () => ({ kind: 'rectangle' });
+        d = { kind: 'rectangle' };
         break;
       case Kind.CircleShape:
-        c.el.classList.add('painted-shape');
-        describe = () => ({ kind: 'circle' });
+        d = { kind: 'circle' };
         break;
       default:
-        console.error(`the page cannot draw ${c.el.id} into its canvas`);
-        describe = () => ({ kind: 'none' });
+        d = { kind: 'none' };
     }
-    return {
-      visible: () => window.seen(i),
-      describe: () => {
-        const box = window.box(i);
-        return Object.assign(describe(box), { box: box, clip: clip, fill: c.background });
-      }
-    };
+    return Object.assign(d, { box: b, clip: clip, fill: c.background });
   }
 
   // The control drawn by the browser again.
   function Release(c) { c.el.classList.remove('painted-face', 'painted-text', 'painted-shape'); }
 
-  return { Choose: Choose, Item: Item, Release: Release };
+  // The system colours, as the desktop window's style has them, and the colour of a role.
+  const kWindow = '#ffffff';
+  const kWindowText = '#000000';
+  const kButtonFace = '#efefef';
+
+  function Hex(rgb) { return '#' + (rgb | 0x1000000).toString(16).slice(1); }
+
+  function ColourOf(role, rgb, fallback) {
+    switch (role) {
+      case Role.Window: return kWindow;
+      case Role.WindowText: return kWindowText;
+      case Role.ButtonFace: return kButtonFace;
+      case Role.Fixed: return Hex(rgb);
+      default: return fallback;
+    }
+  }
+
+  return {
+    View: View, Choose: Choose, MeasureText: MeasureText, Mark: Mark, Release: Release, Describe: Describe,
+    Same: Same, Hex: Hex, ColourOf: ColourOf, kWindow: kWindow, kWindowText: kWindowText,
+    kButtonFace: kButtonFace
+  };
 })();

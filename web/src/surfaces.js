@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The surfaces' pictures: each kept in a buffer of device pixels, as the desktop window keeps
-// it in an image, drawn on by the module's primitives and by restoring kept copies. The page
-// records the module's calls as commands (Recorder) and hands them over once a frame; the
-// pixels are set where the window's canvas is composed (compositor.js), in its worker, so the
-// page's thread only runs the simulation and the controls.
+// it in an image, drawn on by the module's primitives and by restoring kept copies. The engine
+// (engine.js) records the module's calls as commands (Recorder) and applies them once a frame,
+// where the window's canvas is composed (compositor.js).
 'use strict';
 
 var QuindaraSurfaces = (function () {
@@ -11,8 +10,7 @@ var QuindaraSurfaces = (function () {
   // Invalidate: a box of the window to compose again, in its logical pixels.
   const Op = { Clear: 1, Line: 2, Rect: 3, Arc: 4, Circle: 5, Save: 6, Restore: 7, Invalidate: 8 };
 
-  // The pixel side. Self-contained, as the worker runs it from its source: Boxes is the
-  // compositor's, Op the commands' codes.
+  // The pixel side: Boxes is the compositor's, Op the commands' codes.
   function Painter(Boxes, Op) {
     const { Union, MergeBoxes } = Boxes();
     const surfaces = [];
@@ -314,8 +312,8 @@ var QuindaraSurfaces = (function () {
     };
   }
 
-  // The page's side: the module's drawing calls written down as numbers, a frame's worth at a
-  // time, in one buffer that is handed over whole. The module's coordinates and angles are
+  // The module's drawing calls written down as numbers, a frame's worth at a time, in one
+  // buffer. The module's coordinates and angles are
   // single-precision floats and its colours 24-bit integers: a Float32Array holds them exactly.
   function Recorder() {
     let c = new Float32Array(2048);
@@ -352,11 +350,10 @@ var QuindaraSurfaces = (function () {
       restore: (index, key) => Put(2, Op.Restore, index, key),
       invalidate: (box) => Put(4, Op.Invalidate, box[0], box[1], box[2], box[3]),
       empty: () => count === 0,
-      // The commands recorded since the last take, as an array of their own (a view of the
-      // buffer would carry the whole buffer, which start-up's drawing made large), and their
-      // count.
+      // The commands recorded since the last take and their count: the buffer itself, valid
+      // until the next command is recorded.
       take: function () {
-        const taken = { commands: c.slice(0, count), count: count };
+        const taken = { commands: c, count: count };
         count = 0;
         return taken;
       }

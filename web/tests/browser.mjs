@@ -106,13 +106,21 @@ export async function WithOpenPage(browser, body, options) {
   }
 }
 
+// The page's state, brought up to date by the engine (which sends it while running only a few
+// times a second).
 export function State(page) {
-  return page.evaluate(() => JSON.parse(JSON.stringify(QuindaraPage.state)));
+  return page.evaluate(async () => JSON.parse(JSON.stringify(await QuindaraPage.sync())));
 }
 
-// Waits until the page's state satisfies condition(state, arg). The condition runs in the page:
-// it sees nothing of the test but its argument.
-export function WaitFor(page, condition, { timeout = 10000, arg = null } = {}) {
+// Resolves once the engine has handled the page's input so far and the page shows what it did.
+export function Settled(page) {
+  return page.evaluate(() => QuindaraPage.sync().then(() => true));
+}
+
+// Waits until the page's state satisfies condition(state, arg), once the input given before is
+// handled. The condition runs in the page: it sees nothing of the test but its argument.
+export async function WaitFor(page, condition, { timeout = 10000, arg = null } = {}) {
+  await Settled(page);
   return page.waitForFunction(`(${condition})(QuindaraPage.state, ${JSON.stringify(arg)})`,
     { timeout, polling: 'raf' });
 }

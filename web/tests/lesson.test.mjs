@@ -11,7 +11,7 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, Launch, OpenPage, Sleep, State, WaitFor, WindowPicture, WithOpenPage
+  kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -53,14 +53,17 @@ function Notice(page) {
   });
 }
 
+// Each input is followed by what the engine made of it (it answers in its worker).
 async function Control(page, key) {
   await page.keyboard.down('Control');
   await page.keyboard.press(key);
   await page.keyboard.up('Control');
+  await Settled(page);
 }
 
 async function Click(page, name) {
   await page.click(`[id="${name}"]`);
+  await Settled(page);
 }
 
 async function Stop(page) {

@@ -8,8 +8,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, kReference, Launch, OpenPage, ReadReferenceState, Sleep, State, WaitFor, WindowPicture,
-  WithOpenPage
+  kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep, State, WaitFor,
+  WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -25,10 +25,12 @@ after(async () => { await browser?.close(); });
 
 const WithPage = (body, options) => WithOpenPage(browser, body, options);
 
+// A click, followed by what the engine made of it (it answers in its worker).
 async function ClickControl(page, name) {
   const el = await page.$(`[id="${name}"]`);
   assert.ok(el, `no control ${name}`);
   await el.click();
+  await Settled(page);
 }
 
 async function Checked(page, names) {
@@ -654,7 +656,7 @@ describe('a page opened in the background', () => {
       await front.bringToFront();
       await page.goto(pathToFileURL(kPage).href);
       await page.waitForFunction(() => typeof QuindaraPage === 'object' &&
-        document.getElementById('BtGo') !== null);
+        document.getElementById('BtGo') !== null, { polling: 50 });
       await Sleep(500);
       assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
       assert.equal((await State(page)).framesDrawn, 0, 'start-up ran in a hidden page');

@@ -9,7 +9,9 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { kPage, kRoot, Launch, OpenPage, Sleep, State, WaitFor, WithOpenPage } from './browser.mjs';
+import {
+  kPage, kRoot, Launch, OpenPage, Settled, Sleep, State, WaitFor, WithOpenPage
+} from './browser.mjs';
 import { ReadPng } from './pixels.mjs';
 
 const kShots = path.join(kRoot, 'build-web/screens');
@@ -56,6 +58,7 @@ async function Tap(page, name) {
     return [r.left + r.width / 2, r.top + r.height / 2];
   }, name);
   await page.touchscreen.tap(c[0], c[1]);
+  await Settled(page);
 }
 
 // A tap on Go starts the engine, a tap on Stop stops it, a tap on an option selects it.
@@ -124,7 +127,9 @@ describe('before start-up', () => {
       // A page in the background waits for its first showing to start.
       await front.bringToFront();
       await page.goto(pathToFileURL(kPage).href);
-      await page.waitForFunction(() => document.getElementById('BtGo') !== null);
+      // (A hidden page has no animation frames to poll in.)
+      await page.waitForFunction(() => document.getElementById('BtGo') !== null,
+        { polling: 50 });
       const loading = () => page.$eval('#loading', (e) => [e.checkVisibility(), e.textContent]);
       assert.deepEqual(await loading(), [true, 'Caricamento di Quindara…']);
       await page.bringToFront();

@@ -61,10 +61,14 @@ var QuindaraEngine = (function () {
   const marks = new Set();
   const state = {
     framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
-    slideX: 0, atmY: 0, ticks: 0, closed: false
+    slideX: 0, atmY: 0, ticks: 0, closed: false,
+    // The time the ticks' work took (the frames they drew, with their composing), in ms.
+    tickWorkMs: 0
   };
-  // When the marked frames were drawn, on the page's clock once there: ms since 1970.
+  // When the marked frames and the last one were drawn, on the page's clock once there: ms
+  // since 1970.
   let frameTimes = {};
+  let lastFrameAt = 0;
 
   const Now = () => performance.now();
 
@@ -176,7 +180,7 @@ var QuindaraEngine = (function () {
   // What the page shows of the engine's state, with the operations to show.
   function SendUpdate(extra) {
     const m = Object.assign({ type: 'update', ops: ops, state: Object.assign({}, state),
-      frameTimes: frameTimes }, extra || {});
+      frameTimes: frameTimes, lastFrameAt: lastFrameAt }, extra || {});
     ops = [];
     frameTimes = {};
     updateDue = false;
@@ -191,9 +195,10 @@ var QuindaraEngine = (function () {
       cycleCount: cycleCount, dispX: dispX, slideX: slideX, atmY: atmY
     });
     let marked = false;
+    lastFrameAt = performance.timeOrigin + Now();
     if (marks.has(framesDrawn)) {
       marks.delete(framesDrawn);
-      frameTimes[framesDrawn] = performance.timeOrigin + Now();
+      frameTimes[framesDrawn] = lastFrameAt;
       marked = true;
     }
     if (loopDepth > 0 && timer === null) StartTimer();
@@ -251,6 +256,7 @@ var QuindaraEngine = (function () {
     nextTickMs = Math.max(nextTickMs + step, now - kCatchUpMs);
     timer = setTimeout(OnTick, Math.max(0, nextTickMs - now));
     if (queue.indexOf(Event.Tick) < 0) Push(Event.Tick);
+    state.tickWorkMs += Now() - now;
   }
 
   function StartTimer() {

@@ -28,8 +28,8 @@ var QuindaraPage = (function () {
   const state = {
     framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
     slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false,
-    // When the frames asked for by markFrame were drawn (performance.now()).
-    frameMs: {}
+    // When the frames asked for by markFrame, and the last one, were drawn (performance.now()).
+    frameMs: {}, lastFrameMs: null
   };
 
   function Place(el, left, top, width, height) {
@@ -404,15 +404,13 @@ var QuindaraPage = (function () {
     PaintControls();
     QuindaraLesson.start();
     document.getElementById('BtGo').focus();
-    // Start-up runs when the page is first shown; a hidden page's ticks come once a second.
+    // Start-up runs when the page is first shown.
     const activate = () => {
       if (document.visibilityState !== 'visible') return;
       document.removeEventListener('visibilitychange', activate);
       Push(Event.Activation);
     };
     document.addEventListener('visibilitychange', activate);
-    document.addEventListener('visibilitychange', () => engine.postMessage({
-      type: 'hidden', hidden: document.visibilityState !== 'visible' }));
     activate();
   }
 
@@ -542,6 +540,7 @@ var QuindaraPage = (function () {
     Object.assign(state, m.state);
     for (const frames in m.frameTimes)
       state.frameMs[frames] = m.frameTimes[frames] - performance.timeOrigin;
+    if (m.lastFrameAt) state.lastFrameMs = m.lastFrameAt - performance.timeOrigin;
     if (m.startUpDone) {
       state.startUpDone = true;
       state.firstPictureMs = performance.now();
@@ -640,6 +639,9 @@ var QuindaraPage = (function () {
     document.getElementById('restart').addEventListener('click', () => location.reload());
     const started = StartEngine();
     engine = started.port;
+    // A hidden page's ticks come once a second.
+    document.addEventListener('visibilitychange', () => engine.postMessage({
+      type: 'hidden', hidden: document.visibilityState !== 'visible' }));
     Promise.all([document.fonts.load("11px 'Quindara Sans'"),
       document.fonts.load("700 11px 'Quindara Sans'")])
       .then(() => document.fonts.ready)

@@ -2,10 +2,12 @@
 // The browser build's figures, each the median of several runs with min and max: simulation
 // frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
 // against a floor page that changes one text every 10 ms (in alternating runs), the time the
-// page's main thread spends on its tasks per frame, the CPU while stopped (alternating with an
+// page's main thread spends on its tasks per frame and the engine's worker on its ticks' work
+// (the frames, with their composing), the CPU while stopped (alternating with an
 // empty page), the size of the page, and the time from opening it to its first complete picture;
 // then frames per second and the revolution period with the browser's main thread slowed down
-// (Chromium's CPU throttling, the usual stand-in for a low-end laptop).
+// (Chromium's CPU throttling, the usual stand-in for a low-end laptop; it cannot slow a worker,
+// whose work per frame times the slowdown is what a slow machine would need of it).
 //   node bench.mjs [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -70,25 +72,28 @@ async function RunOurs(slowdown = 1) {
     const taskSeconds = async () => (await session.send('Performance.getMetrics')).metrics
       .find((m) => m.name === 'TaskDuration').value;
     await Sleep(500);
-    const start = (await State(page)).framesDrawn;
+    const before = await State(page);
+    const start = before.framesDrawn;
     await page.evaluate((first) => QuindaraPage.markFrame(first), start + 1);
     await page.click('#BtGo');
     let s0;
     const task0 = await taskSeconds();
     const cpu = await MeasureCpu(browser, async () => {
       await Sleep(kSeconds * 1000);
-      s0 = await page.evaluate(() => ({
-        frames: QuindaraPage.state.framesDrawn, now: performance.now(),
-        first: QuindaraPage.state.frameMs
-      }));
+      s0 = await page.evaluate(async () => {
+        const s = await QuindaraPage.sync();
+        return { frames: s.framesDrawn, last: s.lastFrameMs, first: s.frameMs,
+          work: s.tickWorkMs };
+      });
     });
     const task = await taskSeconds() - task0;
     await page.click('#BtStop');
     const firstMs = s0.first[start + 1];
     const frames = s0.frames - (start + 1);
-    const perFrameMs = (s0.now - firstMs) / frames;
+    const perFrameMs = (s0.last - firstMs) / frames;
     return { fps: 1000 / perFrameMs, period: perFrameMs * 300 / 1000, cpu,
-      taskMs: task * 1000 / (s0.frames - start) };
+      taskMs: task * 1000 / (s0.frames - start),
+      workMs: (s0.work - before.tickWorkMs) / (s0.frames - start) };
   } finally {
     await browser.close();
   }
@@ -186,6 +191,7 @@ Row('CPU of the browser while animating', ours.map((r) => r.cpu), '%', 1);
 Row('CPU of the browser, floor page', floor.map((r) => r.cpu), '%', 1);
 Row('CPU ratio ours / floor page', ours.map((r, i) => r.cpu / floor[i].cpu), '', 2);
 Row('main thread per frame (tasks)', ours.map((r) => r.taskMs), 'ms', 3);
+Row("engine's worker per frame (its ticks' work)", ours.map((r) => r.workMs), 'ms', 3);
 Row('CPU of the browser, stopped', idle, '%', 1);
 Row('CPU of the browser, empty page', idleEmpty, '%', 1);
 Row('page size', [html.length / 1000], 'KB', 1);

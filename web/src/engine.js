@@ -187,7 +187,11 @@ var QuindaraEngine = (function () {
     Post(m);
   }
 
+  // The timer ticks while a frame loop waits (an idle window does not wake a hundred times a
+  // second for nothing), timed from before the frame is composed.
   function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
+    if (loopDepth > 0 && timer === null) StartTimer();
+    else if (loopDepth === 0 && timer !== null) StopTimer();
     FlushFrame();
     const stateChanged = running !== state.running || loopDepth !== state.loopDepth;
     Object.assign(state, {
@@ -201,8 +205,6 @@ var QuindaraEngine = (function () {
       frameTimes[framesDrawn] = lastFrameAt;
       marked = true;
     }
-    if (loopDepth > 0 && timer === null) StartTimer();
-    else if (loopDepth === 0 && timer !== null) StopTimer();
     const due = loopDepth === 0 || Now() - heldSentMs >= kHeldMs;
     if (due) TakeHeld();
     if (due || stateChanged || marked) updateDue = true;
@@ -416,9 +418,33 @@ var QuindaraEngine = (function () {
     };
   }
 
+  // On the page: the engine's worker, made as early as the page can (from its head, before the
+  // style sheets and the page's own scripts are read, while the worker starts), from the
+  // engine's scripts and the module's, both kept as text in the page. Its messages wait for the
+  // page's handler. Where no worker can be made, none: the page then runs the engine itself.
+  let launched = null;
+
+  function Launch() {
+    const engineScript = document.getElementById('quindara-engine').textContent;
+    const moduleScript = document.getElementById('quindara-module').textContent;
+    try {
+      const source = `${engineScript}\nQuindaraEngine.Boot(self, self);\n${moduleScript}`;
+      const worker = new Worker(URL.createObjectURL(new Blob([source],
+        { type: 'text/javascript' })));
+      const early = [];
+      worker.onmessage = (e) => early.push(e);
+      worker.onerror = (e) => console.error(`engine: ${e.message}`);
+      launched = { worker: worker, early: early };
+    } catch (e) {
+      launched = null;
+    }
+  }
+
   const ColourHex = (rgb) => QuindaraPaintedControls.Hex(rgb);
 
   return {
+    Launch: Launch,
+    launched: () => launched,
     Boot: Boot,
     // The module's imports.
     createControl: CreateControl,

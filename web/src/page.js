@@ -18,6 +18,8 @@ var QuindaraPage = (function () {
   // The engine's side: its port, and the answers awaited from it.
   let engine = null;
   let engineStarted = false;
+  // The engine's news that came before the page's fonts were loaded, applied once they are.
+  let early = [];
   const answers = new Map();
   let asked = 0;
   // The controls drawn into the window's canvas; the labels among them not yet measured.
@@ -552,6 +554,10 @@ var QuindaraPage = (function () {
 
   function OnMessage(e) {
     const m = e.data;
+    if (early && m.type !== 'answer') {
+      early.push(m);
+      return;
+    }
     switch (m.type) {
       case 'update':
         OnUpdate(m);
@@ -575,28 +581,22 @@ var QuindaraPage = (function () {
     });
   }
 
-  // The engine in a worker made from the page's own scripts (engine.js and what it needs) and
-  // the module's, kept as text; where no worker can be made, on this thread, over a message
-  // channel.
+  // The engine in the worker made as the page's head was read (engine.js); where none could be
+  // made, on this thread, over a message channel.
   function StartEngine() {
-    const engineScript = document.getElementById('quindara-engine').textContent;
-    const moduleScript = document.getElementById('quindara-module').textContent;
-    try {
-      const source = `${engineScript}\nQuindaraEngine.Boot(self, self);\n${moduleScript}`;
-      const worker = new Worker(URL.createObjectURL(new Blob([source],
-        { type: 'text/javascript' })));
-      worker.onmessage = OnMessage;
-      worker.onerror = (e) => console.error(`engine: ${e.message}`);
-      return { port: worker, inWorker: true };
-    } catch (e) {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = OnMessage;
-      QuindaraEngine.Boot(window, channel.port2);
-      const script = document.createElement('script');
-      script.textContent = moduleScript;
-      document.body.appendChild(script);
-      return { port: channel.port1, inWorker: false };
+    const launched = QuindaraEngine.launched();
+    if (launched) {
+      launched.worker.onmessage = OnMessage;
+      for (const e of launched.early) OnMessage(e);
+      return { port: launched.worker, inWorker: true };
     }
+    const channel = new MessageChannel();
+    channel.port1.onmessage = OnMessage;
+    QuindaraEngine.Boot(window, channel.port2);
+    const script = document.createElement('script');
+    script.textContent = document.getElementById('quindara-module').textContent;
+    document.body.appendChild(script);
+    return { port: channel.port1, inWorker: false };
   }
 
   // Where a control lies now, in window pixels.
@@ -622,9 +622,10 @@ var QuindaraPage = (function () {
     e.returnValue = '';
   });
 
-  // The engine starts once the page's two font faces are loaded: the controls are built in the
-  // font they are measured for. A browser may refuse them (downloadable fonts off): the page
-  // then starts in the font it shows instead, its captions condensed where they would not fit.
+  // The engine starts at once; the controls it makes are built once the page's two font faces
+  // are loaded, in the font they are measured for. A browser may refuse them (downloadable fonts
+  // off): the page then builds them in the font it shows instead, its captions condensed where
+  // they would not fit.
   function Init() {
     windowElement = document.getElementById('Frm');
     const width = windowElement.offsetWidth || 1219, height = windowElement.offsetHeight || 532;
@@ -642,18 +643,21 @@ var QuindaraPage = (function () {
     // A hidden page's ticks come once a second.
     document.addEventListener('visibilitychange', () => engine.postMessage({
       type: 'hidden', hidden: document.visibilityState !== 'visible' }));
+    engineStarted = true;
+    engine.postMessage({
+      type: 'init', canvas: offscreen, width: width, height: height, background: kButtonFace,
+      scale: QuindaraFit.ratio(), query: QuindaraLesson.addressQuery(),
+      hidden: document.visibilityState !== 'visible',
+      fonts: started.inWorker ? QuindaraCompositor.PageFonts() : []
+    }, [offscreen]);
     Promise.all([document.fonts.load("11px 'Quindara Sans'"),
       document.fonts.load("700 11px 'Quindara Sans'")])
       .then(() => document.fonts.ready)
       .catch((e) => console.log(`fonts: ${e}; the captions are shown in another font`))
       .then(() => {
-        engineStarted = true;
-        engine.postMessage({
-          type: 'init', canvas: offscreen, width: width, height: height, background: kButtonFace,
-          scale: QuindaraFit.ratio(), query: QuindaraLesson.addressQuery(),
-          hidden: document.visibilityState !== 'visible',
-          fonts: started.inWorker ? QuindaraCompositor.PageFonts() : []
-        }, [offscreen]);
+        const waiting = early;
+        early = null;
+        for (const m of waiting) OnMessage({ data: m });
       });
   }
 

@@ -449,9 +449,13 @@ void ImageSurface::PaintNow(const Drawn& d, bool outline) {
     case Drawn::What::Rect:
     case Drawn::What::FilledRect: {
       const bool filled = d.what == Drawn::What::FilledRect;
-      Use(p, outline ? std::optional<Rgb>(d.colour) : std::nullopt,
+      const QRectF rect = QRectF(QPointF(d.a, d.b), QPointF(d.c, d.d)).normalized();
+      // The outline and the filling have one colour: which is set first does not matter.
+      const bool outlineSet = outline && SetOutline(rect, d.colour);
+      if (outlineSet && !filled) break;
+      Use(p, outline && !outlineSet ? std::optional<Rgb>(d.colour) : std::nullopt,
           filled ? std::optional<Rgb>(d.colour) : std::nullopt);
-      p.drawRect(QRectF(QPointF(d.a, d.b), QPointF(d.c, d.d)).normalized());
+      p.drawRect(rect);
       break;
     }
     case Drawn::What::Circle:
@@ -470,6 +474,30 @@ void ImageSurface::PaintNow(const Drawn& d, bool outline) {
       break;
     }
   }
+}
+
+bool ImageSurface::SetOutline(const QRectF& twips, Rgb colour) {
+  // Only where the pixels are known to be those of Qt's one-pixel cosmetic outline: at a ratio
+  // of 1 it sets, of a rectangle of at least two device pixels each way that lies inside the
+  // image, the edges of the pixels that hold its corners (its corners mapped as the painter
+  // maps them). Elsewhere Qt draws it, through a stroker that sets pixel after pixel.
+  if (screenRatio_ != 1 || zoom_ != 1) return false;
+  const double scale = zoom_ / kTwipsPerPixel;
+  const double x1 = twips.left() * scale, x2 = (twips.left() + twips.width()) * scale;
+  const double y1 = twips.top() * scale, y2 = (twips.top() + twips.height()) * scale;
+  if (!(x1 >= 0 && y1 >= 0 && x2 < image_.width() - 1 && y2 < image_.height() - 1)) return false;
+  if (x2 - x1 < 2 || y2 - y1 < 2) return false;
+  const int left = static_cast<int>(x1), right = static_cast<int>(x2);
+  const int top = static_cast<int>(y1), bottom = static_cast<int>(y2);
+  const uint32_t pixel =
+      0xff000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | uint32_t{colour.b};
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); };
+  std::fill(row(top) + left, row(top) + right + 1, pixel);
+  std::fill(row(bottom) + left, row(bottom) + right + 1, pixel);
+  for (int y = top + 1; y < bottom; ++y) row(y)[left] = row(y)[right] = pixel;
+  return true;
 }
 
 void ImageSurface::PaintOn(QPainter& painter, const QRect& dirty) {

@@ -99,6 +99,9 @@ class ImageSurface final : public Surface {
   void MarkDrawn(const QRectF& twips);
   // Paints one primitive, a rectangle with or without its outline.
   void PaintNow(const Drawn& d, bool outline);
+  // Sets the pixels of a rectangle's outline directly where they are known to be those Qt
+  // paints; false where it must be painted.
+  bool SetOutline(const QRectF& twips, Rgb colour);
   // One painter serves every primitive, frame after frame, until the image is read (a reader
   // may keep a copy of it) or made anew.
   QPainter& Painter();

@@ -383,6 +383,59 @@ TEST(Surfaces, APrimitiveChangesNoPixelOutsideWhatARestoreCopiesBack) {
 namespace quindara::test {
 namespace {
 
+TEST(Surfaces, ARectangleHasThePixelsQtPaintsForItWhereverItLies) {
+  // At 100 % a surface sets a rectangle's outline itself instead of through Qt's stroker: the
+  // pixels must be those Qt paints, for rectangles anywhere, of any size, on whole, half and
+  // nearly whole pixels, and partly outside the picture, filled or not.
+  MainWindow window;
+  ImageSurface& surface = window.Pct();
+  surface.Clear();
+  const QImage start = surface.Image();
+  QImage expected = start.copy();
+  const qreal ratio = expected.devicePixelRatio();
+  const float width = static_cast<float>(start.width() / ratio * kTwipsPerPixel);
+  const float height = static_cast<float>(start.height() / ratio * kTwipsPerPixel);
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> x(-300, width + 300), y(-300, height + 300);
+  std::uniform_int_distribution<int> small(-40, 40), colour(0, 255);
+  for (int i = 0; i < 1500; ++i) {
+    float x1 = x(random), y1 = y(random), x2 = x(random), y2 = y(random);
+    switch (i % 5) {
+      case 1:  // tiny, or flat
+        x2 = x1 + static_cast<float>(small(random));
+        y2 = y1 + static_cast<float>(small(random));
+        break;
+      case 2:  // whole twips
+        for (float* v : {&x1, &y1, &x2, &y2}) *v = std::round(*v);
+        break;
+      case 3:  // whole and half pixels
+        for (float* v : {&x1, &y1, &x2, &y2}) *v = std::round(*v / 7.5f) * 7.5f;
+        break;
+      case 4:  // just off whole pixels
+        for (float* v : {&x1, &y1, &x2, &y2})
+          *v = std::round(*v / 15) * 15 + static_cast<float>(small(random) % 3) * 0.001f;
+        break;
+    }
+    const Rgb c{static_cast<uint8_t>(colour(random)), static_cast<uint8_t>(colour(random)),
+                static_cast<uint8_t>(colour(random))};
+    const bool filled = i % 2 == 1;
+    surface.Rect(x1, y1, x2, y2, c, filled);
+    {
+      QPainter p(&expected);
+      p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+      QPen pen(QColor(c.r, c.g, c.b));
+      pen.setWidthF(ratio);
+      pen.setCosmetic(true);
+      p.setPen(pen);
+      p.setBrush(filled ? QBrush(QColor(c.r, c.g, c.b)) : QBrush(Qt::NoBrush));
+      p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    }
+    ASSERT_EQ(surface.Image(), expected)
+        << "rectangle " << i << ": " << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+  }
+  EXPECT_NE(surface.Image(), start);
+}
+
 TEST(Surfaces, PaintingAFrameAtOnceGivesThePictureOfPaintingEachPrimitiveAtOnce) {
   // A surface paints what was drawn when it is next shown or read and leaves out a shape that
   // a later one paints over, also over a restored snapshot: the picture must be that of

@@ -114,8 +114,9 @@ async function RunFloor(floorUrl) {
   }
 }
 
-// 5 s stopped after start-up: nothing wakes the page. With empty, an empty page of the same
-// size instead: the browser's own CPU while nothing wakes it, which the stopped page's is near.
+// 10 s stopped, from 3 s after start-up (the browser itself is busy for a few seconds after it
+// opens a page): nothing wakes the page. With empty, an empty page of the same size instead:
+// the browser's own CPU while nothing wakes it, which the stopped page's is near.
 async function RunIdle(empty = false) {
   const browser = await Launch();
   try {
@@ -126,8 +127,8 @@ async function RunIdle(empty = false) {
     } else {
       await OpenPage(browser);
     }
-    await Sleep(500);
-    return await MeasureCpu(browser, () => Sleep(5000));
+    await Sleep(3000);
+    return await MeasureCpu(browser, () => Sleep(10000));
   } finally {
     await browser.close();
   }

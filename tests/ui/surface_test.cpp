@@ -38,13 +38,6 @@ const SurfaceCase kSurfaces[] = {
     {"PcC", [](MainWindow& w) -> ImageSurface& { return w.PcC(); }, {0, 0}},
 };
 
-int CountColour(const QImage& image, QColor colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
-  return n;
-}
-
 TEST(Surfaces, EachHasItsNameBackgroundAndSize) {
   MainWindow window;
   const QPalette system = window.palette();

@@ -44,6 +44,14 @@ inline std::unique_ptr<MainWindow> StartedWindow() {
   return window;
 }
 
+// How many of the image's pixels have the colour.
+inline int CountColour(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  return n;
+}
+
 // A marker of the diagram or the gauge by its name, and the view that paints it (it is no
 // widget); null for a name of no marker.
 inline const Markers::Marker* FindMarker(MainWindow& window, const QString& name) {

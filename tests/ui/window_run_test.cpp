@@ -320,12 +320,6 @@ TEST(Controls, ALabelPaintsItsPresentTextColourFontAndSize) {
   auto* label = Find<CaptionLabel>(*window, "Lb1");
   const Control control = ControlOfWidget(label);
   auto picture = [&] { return label->grab().toImage(); };
-  auto count = [](const QImage& image, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
-    return n;
-  };
   window->SetCaption(control, "123");
   const QImage first = picture();
   window->SetCaption(control, "456");
@@ -334,8 +328,8 @@ TEST(Controls, ALabelPaintsItsPresentTextColourFontAndSize) {
   EXPECT_EQ(picture(), first);
   window->SetTextColour(control, kRed);
   const QImage red = picture();
-  EXPECT_GT(count(red, QColor(255, 0, 0)), 10);
-  EXPECT_EQ(count(first, QColor(255, 0, 0)), 0);
+  EXPECT_GT(CountColour(red, QColor(255, 0, 0)), 10);
+  EXPECT_EQ(CountColour(first, QColor(255, 0, 0)), 0);
   window->SetTextColour(control, kBlack);
   EXPECT_EQ(picture(), first);
   const QFont font = label->font();

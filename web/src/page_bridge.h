@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calls from the module into the page's JavaScript (web/src/library.js): building the
-// controls, drawing on the canvases, the event queue and the sleep of the event pump.
+// The calls from the module into the engine's side of the page (web/src/library.js, which calls
+// web/src/engine.js): building the controls, drawing on the canvases, the event queue and the
+// sleep of the event pump.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,9 @@ namespace quindara {
 // A colour as the page's functions take it: 0xRRGGBB.
 inline int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
-// The events the page queues and the pump takes (quindara_next_event): none pending, a timer
-// tick, the window's activation, and a click on the control of index i as kFirstClick + i. The
-// page's script gets these values from the build (page_constants.cpp).
+// The events queued for the pump (quindara_next_event): none pending, a timer tick, the window's
+// activation, and a click on the control of index i as kFirstClick + i. The page's scripts get
+// these values from the build (page_constants.cpp).
 inline constexpr int kNoEvent = -1;
 inline constexpr int kTickEvent = 0;
 inline constexpr int kActivationEvent = 1;

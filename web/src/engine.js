@@ -38,6 +38,8 @@ var QuindaraEngine = (function () {
   const changed = new Set();
   const metrics = new Map();
   let shownBefore = '';
+  // The painted controls whose operations go at once, as the page asked.
+  const followed = new Set();
 
   // The operations for the page, in order: those to show now, and the held ones, the last of
   // each kind per control.
@@ -79,16 +81,15 @@ var QuindaraEngine = (function () {
   const view = QuindaraPaintedControls.View(controls);
   const { box: Box, seen: Seen } = view;
 
-  // An operation on a control: shown at once, or, for a control drawn into the canvas or not
-  // seen, held until the next sending of held ones (the last of its kind replaces any before).
+  // An operation on a control: shown at once, or, for a control drawn into the canvas (unless
+  // the page follows it) or not seen, held until the next sending of held ones. The last of its
+  // kind replaces any held before.
   function ControlOp(op, index, ...args) {
-    if (painted.has(index) || !Seen(index)) {
-      const key = op + ':' + index;
-      held.delete(key);
-      held.set(key, [op, index, ...args]);
-    } else {
-      ops.push([op, index, ...args]);
-    }
+    const key = op + ':' + index;
+    held.delete(key);
+    const hold = (painted.has(index) && !followed.has(index)) || !Seen(index);
+    if (hold) held.set(key, [op, index, ...args]);
+    else ops.push([op, index, ...args]);
   }
 
   // An operation to show now, after everything held: it may make held ones seen.
@@ -363,6 +364,10 @@ var QuindaraEngine = (function () {
         shownBefore = null;
         FlushFrame();
         return;
+      case 'follow':
+        if (m.on) followed.add(m.index);
+        else followed.delete(m.index);
+        return;
       case 'stopAtFrame':
         stopAtFrames = m.frames;
         return;
@@ -381,6 +386,10 @@ var QuindaraEngine = (function () {
       case 'images':
       case 'image':
       case 'png':
+        // The page's copy of the controls first, as the pictures show them: the lesson tools
+        // place the painted controls in a saved picture where the page has them.
+        TakeHeld();
+        SendUpdate();
         Ask(m, () => composer.handle({ type: m.type }));
         return;
       default:

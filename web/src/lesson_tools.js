@@ -476,10 +476,13 @@ var QuindaraLesson = (function () {
     if (!text || readoutAt === null) {
       tip.hidden = true;
       readoutBox = null;
+      QuindaraPage.follow('Sp0', false);
       return;
     }
     tip.textContent = text;
     tip.hidden = false;
+    // While it shows, the current point's place comes at every frame.
+    QuindaraPage.follow('Sp0', true);
     PlaceReadout();
   }
 
@@ -539,6 +542,7 @@ var QuindaraLesson = (function () {
     readoutAt = null;
     readoutBox = null;
     elements.readout.hidden = true;
+    QuindaraPage.follow('Sp0', false);
     clearTimeout(readoutHideTimer);
   }
 

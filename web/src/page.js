@@ -25,6 +25,8 @@ var QuindaraPage = (function () {
   // The controls drawn into the window's canvas; the labels among them not yet measured.
   let painted = new Set();
   const unmeasured = new Set();
+  // The painted controls whose moves the engine sends at every frame.
+  const followed = new Set();
   let isClosed = false;
   // The state the engine last sent.
   const state = {
@@ -582,21 +584,62 @@ var QuindaraPage = (function () {
   }
 
   // The engine in the worker made as the page's head was read (engine.js); where none could be
-  // made, on this thread, over a message channel.
+  // made, or where the browser refuses to run it (a page's security policy may) before it has
+  // said anything, on this thread, over a message channel.
   function StartEngine() {
     const launched = QuindaraEngine.launched();
-    if (launched) {
-      launched.worker.onmessage = OnMessage;
-      for (const e of launched.early) OnMessage(e);
-      return { port: launched.worker, inWorker: true };
+    if (!launched) {
+      Connect(EngineOnPage(), false);
+      return;
     }
+    let heard = false;
+    launched.worker.onmessage = (e) => {
+      heard = true;
+      OnMessage(e);
+    };
+    launched.worker.onerror = (e) => {
+      if (heard) {
+        console.error(`engine: ${e.message}`);
+        return;
+      }
+      console.error(`engine: its worker did not start (${e.message || 'refused'}); it runs on ` +
+        'the page');
+      launched.worker.terminate();
+      Connect(EngineOnPage(), false);
+    };
+    for (const e of launched.early) launched.worker.onmessage(e);
+    Connect(launched.worker, true);
+  }
+
+  function EngineOnPage() {
     const channel = new MessageChannel();
     channel.port1.onmessage = OnMessage;
     QuindaraEngine.Boot(window, channel.port2);
     const script = document.createElement('script');
     script.textContent = document.getElementById('quindara-module').textContent;
     document.body.appendChild(script);
-    return { port: channel.port1, inWorker: false };
+    return channel.port1;
+  }
+
+  // The engine's start on a port: the window's canvas, handed over. (A canvas handed to a worker
+  // that then failed is not to be had back: each start has a new one.)
+  function Connect(port, inWorker) {
+    engine = port;
+    const { width, height } = windowSize;
+    const old = surfaces[0] ? surfaces[0].element : null;
+    const canvas = document.createElement('canvas');
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    if (old) windowElement.replaceChild(canvas, old);
+    else windowElement.appendChild(canvas);
+    AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
+    const offscreen = canvas.transferControlToOffscreen();
+    engine.postMessage({
+      type: 'init', canvas: offscreen, width: width, height: height, background: kButtonFace,
+      scale: QuindaraFit.ratio(), query: QuindaraLesson.addressQuery(),
+      hidden: document.visibilityState !== 'visible',
+      fonts: inWorker ? QuindaraCompositor.PageFonts() : []
+    }, [offscreen]);
   }
 
   // Where a control lies now, in window pixels.
@@ -628,28 +671,15 @@ var QuindaraPage = (function () {
   // they would not fit.
   function Init() {
     windowElement = document.getElementById('Frm');
-    const width = windowElement.offsetWidth || 1219, height = windowElement.offsetHeight || 532;
-    const canvas = document.createElement('canvas');
-    windowElement.appendChild(canvas);
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    windowSize = { width: width, height: height };
-    AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
-    const offscreen = canvas.transferControlToOffscreen();
+    windowSize = { width: windowElement.offsetWidth || 1219,
+      height: windowElement.offsetHeight || 532 };
     QuindaraFit.start(Resized);
     document.getElementById('restart').addEventListener('click', () => location.reload());
-    const started = StartEngine();
-    engine = started.port;
+    StartEngine();
+    engineStarted = true;
     // A hidden page's ticks come once a second.
     document.addEventListener('visibilitychange', () => engine.postMessage({
       type: 'hidden', hidden: document.visibilityState !== 'visible' }));
-    engineStarted = true;
-    engine.postMessage({
-      type: 'init', canvas: offscreen, width: width, height: height, background: kButtonFace,
-      scale: QuindaraFit.ratio(), query: QuindaraLesson.addressQuery(),
-      hidden: document.visibilityState !== 'visible',
-      fonts: started.inWorker ? QuindaraCompositor.PageFonts() : []
-    }, [offscreen]);
     Promise.all([document.fonts.load("11px 'Quindara Sans'"),
       document.fonts.load("700 11px 'Quindara Sans'")])
       .then(() => document.fonts.ready)
@@ -690,6 +720,15 @@ var QuindaraPage = (function () {
       engine.postMessage({ type: 'markFrame', frames: frames });
     },
     placeOf: PlaceOf,
+    // Whether the engine sends a painted control's moves at every frame (for the lesson tools,
+    // while they keep clear of it) or, as it does otherwise, a few times a second.
+    follow: function (name, on) {
+      const index = Number(document.getElementById(name).dataset.index);
+      if (followed.has(index) === on) return;
+      if (on) followed.add(index);
+      else followed.delete(index);
+      engine.postMessage({ type: 'follow', index: index, on: on });
+    },
     // A promise of the surfaces' own pixel buffers (an OffscreenCanvas's page element cannot
     // be read back): their size in device pixels and a fingerprint of their pixels; the window
     // canvas's size.

@@ -185,8 +185,8 @@ var QuindaraPaintedControls = (function () {
   }
 
   return {
-    View: View, Choose: Choose, MeasureText: MeasureText, Mark: Mark, Release: Release, Describe: Describe,
-    Same: Same, Hex: Hex, ColourOf: ColourOf, kWindow: kWindow, kWindowText: kWindowText,
-    kButtonFace: kButtonFace
+    View: View, Choose: Choose, MeasureText: MeasureText, Mark: Mark, Release: Release,
+    Describe: Describe, Same: Same, Hex: Hex, ColourOf: ColourOf, kWindow: kWindow,
+    kWindowText: kWindowText, kButtonFace: kButtonFace
   };
 })();

@@ -454,7 +454,8 @@ describe('the window canvas', () => {
 });
 
 describe('without workers', () => {
-  it('composes the window on the page\'s own thread, the same picture', async () => {
+  it('composes the window on the page\'s own thread, the same picture, where no worker can be ' +
+    'made or the browser refuses to run one', async () => {
     const Run = async (options) => {
       const { page, errors } = await OpenPage(browser, options);
       try {
@@ -465,23 +466,38 @@ describe('without workers', () => {
         const pictures = await page.evaluate(async () => (await QuindaraPage.pictures()));
         const shot = ReadPng(await WindowPicture(page));
         const workers = page.workers().length;
-        assert.deepEqual(errors, [], 'the page logged errors');
-        return { pictures, shot, workers };
+        return { pictures, shot, workers, errors };
       } finally {
         await page.close();
       }
     };
     const withWorker = await Run({});
-    const without = await Run({
-      prepare: (page) => page.evaluateOnNewDocument(() => {
-        window.Worker = function () { throw new Error('no workers here'); };
-      })
-    });
     assert.equal(withWorker.workers, 1);
-    assert.equal(without.workers, 0);
-    assert.deepEqual(without.pictures, withWorker.pictures);
-    const rect = { x: 0, y: 0, width: withWorker.shot.width, height: withWorker.shot.height };
-    assert.equal(DifferingShare(without.shot, withWorker.shot, rect, 0), 0);
+    assert.deepEqual(withWorker.errors, [], 'the page logged errors');
+    const cases = [
+      { what: 'no worker can be made', errors: [],
+        replace: () => { window.Worker = function () { throw new Error('no workers here'); }; } },
+      // As a page's security policy does: the worker is made, then fails without a word.
+      { what: 'the worker is refused', errors: [/^console: engine: its worker did not start/],
+        replace: () => {
+          window.Worker = class {
+            constructor() {
+              setTimeout(() => this.onerror(new ErrorEvent('error', { message: 'refused' })), 20);
+            }
+            postMessage() {}
+            terminate() {}
+          };
+        } }
+    ];
+    for (const c of cases) {
+      const without = await Run({ prepare: (page) => page.evaluateOnNewDocument(c.replace) });
+      assert.equal(without.workers, 0, c.what);
+      assert.equal(without.errors.length, c.errors.length, `${c.what}: ${without.errors}`);
+      c.errors.forEach((e, i) => assert.match(without.errors[i], e, c.what));
+      assert.deepEqual(without.pictures, withWorker.pictures, c.what);
+      const rect = { x: 0, y: 0, width: withWorker.shot.width, height: withWorker.shot.height };
+      assert.equal(DifferingShare(without.shot, withWorker.shot, rect, 0), 0, c.what);
+    }
   });
 });
 

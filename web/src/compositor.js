@@ -55,9 +55,9 @@ var QuindaraCompositor = (function () {
   // pixels over it and the painted controls that lie on it. handle(message) answers each
   // message of the engine, and notify(message, transfer) tells the page of a surface with a
   // canvas of its own.
-  function Composer(Boxes, Painter, Op, notify) {
+  function Composer(notify) {
     const { Overlaps, MergeBoxes } = Boxes();
-    const painter = Painter(Boxes, Op);
+    const painter = QuindaraSurfaces.Painter(Boxes);
     const surfaces = painter.surfaces;
     let canvas = null, ctx = null, width = 0, height = 0, background = '', scale = 1;
     // Of each surface with a canvas of its own: the boxes changed while it was not shown. The
@@ -246,5 +246,5 @@ var QuindaraCompositor = (function () {
     return fonts;
   }
 
-  return { Boxes: Boxes, Composer: Composer, PageFonts: PageFonts, Overlaps: Overlaps };
+  return { Composer: Composer, PageFonts: PageFonts, Overlaps: Overlaps };
 })();

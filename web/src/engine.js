@@ -6,8 +6,8 @@
 // list of operations once a frame, and only when one must be seen now: those of controls
 // drawn into the canvas, or not shown, are held and sent at most every kHeldMs while the engine
 // runs (a change of the page's text wakes the browser's layout). The page's events, the pointer,
-// its pixel ratio and whether it is seen come the other way. Where no worker can be made, the
-// same code runs on the page's thread, over a message channel.
+// its pixel ratio and whether it is seen come the other way. Where no worker can be made, or the
+// browser refuses to run it, the same code runs on the page's thread, over a message channel.
 'use strict';
 
 var QuindaraEngine = (function () {
@@ -321,8 +321,7 @@ var QuindaraEngine = (function () {
         scale = m.scale;
         query = m.query;
         hidden = m.hidden;
-        composer = QuindaraCompositor.Composer(QuindaraCompositor.Boxes, QuindaraSurfaces.Painter,
-          QuindaraSurfaces.Op, (p, transfer) => Post(p, transfer));
+        composer = QuindaraCompositor.Composer((p, transfer) => Post(p, transfer));
         return composer.handle({ type: 'init', canvas: m.canvas, width: m.width,
           height: m.height, background: m.background, scale: m.scale, fonts: m.fonts })
           .then(() => {
@@ -449,8 +448,6 @@ var QuindaraEngine = (function () {
     }
   }
 
-  const ColourHex = (rgb) => QuindaraPaintedControls.Hex(rgb);
-
   return {
     Launch: Launch,
     launched: () => launched,
@@ -468,7 +465,7 @@ var QuindaraEngine = (function () {
       ControlOp('caption', index, text);
     },
     setTextColour: function (index, rgb) {
-      controls[index].colour = ColourHex(rgb);
+      controls[index].colour = QuindaraPaintedControls.Hex(rgb);
       Repaint(index);
       ControlOp('colour', index, rgb);
     },

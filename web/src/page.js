@@ -17,7 +17,6 @@ var QuindaraPage = (function () {
   let windowSize = null;
   // The engine's side: its port, and the answers awaited from it.
   let engine = null;
-  let engineStarted = false;
   // The engine's news that came before the page's fonts were loaded, applied once they are.
   let early = [];
   const answers = new Map();
@@ -462,7 +461,7 @@ var QuindaraPage = (function () {
   // The pictures at a new pixel ratio (QuindaraFit.ratio()).
   function Resized() {
     const ratio = QuindaraFit.ratio();
-    if (engineStarted) engine.postMessage({ type: 'resize', scale: ratio });
+    if (engine) engine.postMessage({ type: 'resize', scale: ratio });
     for (const s of surfaces) if (s) Rescale(s, ratio);
     RedrawPictures();
   }
@@ -676,7 +675,6 @@ var QuindaraPage = (function () {
     QuindaraFit.start(Resized);
     document.getElementById('restart').addEventListener('click', () => location.reload());
     StartEngine();
-    engineStarted = true;
     // A hidden page's ticks come once a second.
     document.addEventListener('visibilitychange', () => engine.postMessage({
       type: 'hidden', hidden: document.visibilityState !== 'visible' }));

@@ -10,8 +10,8 @@ var QuindaraSurfaces = (function () {
   // Invalidate: a box of the window to compose again, in its logical pixels.
   const Op = { Clear: 1, Line: 2, Rect: 3, Arc: 4, Circle: 5, Save: 6, Restore: 7, Invalidate: 8 };
 
-  // The pixel side: Boxes is the compositor's, Op the commands' codes.
-  function Painter(Boxes, Op) {
+  // The pixel side: Boxes is the compositor's box arithmetic.
+  function Painter(Boxes) {
     const { Union, MergeBoxes } = Boxes();
     const surfaces = [];
 
@@ -360,5 +360,5 @@ var QuindaraSurfaces = (function () {
     };
   }
 
-  return { Op: Op, Painter: Painter, Recorder: Recorder };
+  return { Painter: Painter, Recorder: Recorder };
 })();

@@ -9,11 +9,11 @@ namespace {
 using C = Control;
 using K = Kind;
 
-constexpr FontSpec kDefault{8.25, false};
-constexpr FontSpec kBold8{8.25, true};
-constexpr FontSpec kBold9{9.75, true};
-constexpr FontSpec kBold13{13.5, true};
-constexpr FontSpec kBold18{18.0, true};
+constexpr FontStyle kDefault{8.25, false};
+constexpr FontStyle kBold8{8.25, true};
+constexpr FontStyle kBold9{9.75, true};
+constexpr FontStyle kBold13{13.5, true};
+constexpr FontStyle kBold18{18.0, true};
 
 constexpr Colour kSystem{};
 constexpr Colour kWindow{Colour::Role::Window, {}};
@@ -29,7 +29,7 @@ constexpr int kNoTab = -1;
 constexpr char kForumAddress[] = "http://forum.quindara.example";
 
 // clang-format off
-constexpr std::array<ControlSpec, kControlCount> kTable{{
+constexpr std::array<ControlRow, kControlCount> kTable{{
   // control      name         kind              container  left   top    width  height visible tab     text                 font      background  foreground
   {C::Frame1,   "Frame1",    K::Frame,         kForm,     9600,  -240,  2775,  615,  kShown,  kNoTab, "",                  kDefault, kSystem,    kSystem},
   {C::OptL,     "OptL",      K::Option,        C::Frame1, 1560,  240,   1215,  375,  kShown,  55,     "Lineare",           kDefault, kSystem,    kSystem},
@@ -103,14 +103,14 @@ constexpr bool RowsFollowTheEnum() {
 
 }  // namespace
 
-const std::array<ControlSpec, kControlCount>& ControlTable() {
+const std::array<ControlRow, kControlCount>& ControlTable() {
   static_assert(RowsFollowTheEnum(), "the rows must follow the order of enum Control");
   return kTable;
 }
 
 const char* ControlName(Control control) {
   if (control == Control::kCount) return "(none)";
-  return Spec(control).name;
+  return RowOf(control).name;
 }
 
 }  // namespace quindara

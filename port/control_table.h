@@ -44,7 +44,7 @@ struct Colour {
   Rgb rgb;
 };
 
-struct FontSpec {
+struct FontStyle {
   double points = 8.25;
   bool bold = false;
 };
@@ -55,7 +55,7 @@ inline int FontPixels(double points) {
   return static_cast<int>(std::nearbyint(points * 96.0 / 72.0));
 }
 
-struct ControlSpec {
+struct ControlRow {
   Control control;
   const char* name;  // as the window's objectName: "OpT(2)", "LabM(0)"
   Kind kind;
@@ -64,14 +64,14 @@ struct ControlSpec {
   bool visible;
   int tabIndex;      // -1 for controls that take no focus
   const char* text;  // UTF-8; empty for none
-  FontSpec font;
+  FontStyle font;
   Colour background;  // the fill of the shapes
   Colour foreground;  // the text colour; the drawing colour of the picture boxes
 };
 
 // Every control, indexed by Control.
-const std::array<ControlSpec, kControlCount>& ControlTable();
-inline const ControlSpec& Spec(Control c) { return ControlTable()[static_cast<size_t>(c)]; }
+const std::array<ControlRow, kControlCount>& ControlTable();
+inline const ControlRow& RowOf(Control c) { return ControlTable()[static_cast<size_t>(c)]; }
 
 // The main window's client area and caption.
 inline constexpr int kFormWidthTwips = 18285;

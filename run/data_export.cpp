@@ -12,7 +12,7 @@
 namespace quindara {
 namespace {
 
-constexpr std::array<FigureSpec, 7> kFigures = {{
+constexpr std::array<FigureRow, 7> kFigures = {{
     {Figure::Frame, "Fotogramma", "", "", 0, 0},
     {Figure::CrankAngle, "Angolo di manovella", "", "rad", 4, 2},
     {Figure::Volume, "Volume", "V", "dm³", 3, 1},
@@ -66,10 +66,10 @@ void AppendHeader(std::string& out, const Figure (&columns)[N]) {
 
 }  // namespace
 
-const FigureSpec& FigureOf(Figure figure) { return kFigures[static_cast<size_t>(figure)]; }
+const FigureRow& FigureOf(Figure figure) { return kFigures[static_cast<size_t>(figure)]; }
 
 std::string FigureHeader(Figure figure) {
-  const FigureSpec& f = FigureOf(figure);
+  const FigureRow& f = FigureOf(figure);
   std::string header = f.name;
   if (*f.unit != '\0') header += std::string(" [") + f.unit + "]";
   return header;
@@ -125,8 +125,8 @@ bool DiagramPointAt(const SimState& s, double pctX, double pctY, double& volume,
 }
 
 std::string PointReadout(double volume, double pressure) {
-  const FigureSpec& v = FigureOf(Figure::Volume);
-  const FigureSpec& p = FigureOf(Figure::Pressure);
+  const FigureRow& v = FigureOf(Figure::Volume);
+  const FigureRow& p = FigureOf(Figure::Pressure);
   return std::string(v.symbol) + " " + FormatDecimal(volume, v.readoutDecimals) + " " + v.unit +
          " · " + p.symbol + " " + FormatDecimal(pressure, p.readoutDecimals) + " " + p.unit;
 }

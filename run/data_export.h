@@ -13,7 +13,7 @@ namespace quindara {
 
 enum class Figure { Frame, CrankAngle, Volume, Pressure, Phase, Revolution, Energy };
 
-struct FigureSpec {
+struct FigureRow {
   Figure figure;
   const char* name;    // the column's header, Italian
   const char* symbol;  // in the readout: "V", "p"; empty where it has none
@@ -22,7 +22,7 @@ struct FigureSpec {
   int readoutDecimals;
 };
 
-const FigureSpec& FigureOf(Figure figure);
+const FigureRow& FigureOf(Figure figure);
 // "Volume [dm³]"; the name alone for a figure without unit.
 std::string FigureHeader(Figure figure);
 

@@ -18,7 +18,7 @@ constexpr Control kNone = Control::kCount;
 
 // The table, in the order the presets are applied: the settings first, as start-up leaves the
 // window, then the atmospheric line (which a setting would move back), the instruments, Go.
-const std::array<PresetSpec, kPresetCount> kPresets = {{
+const std::array<PresetRow, kPresetCount> kPresets = {{
     {"temperatura",
      PresetAction::Option,
      "temperatura della parete calda, in °C",
@@ -82,12 +82,12 @@ const std::array<PresetSpec, kPresetCount> kPresets = {{
      kNone},
 }};
 
-bool IsSwitch(const PresetSpec& spec) {
+bool IsSwitch(const PresetRow& spec) {
   return spec.action == PresetAction::Instruments || spec.action == PresetAction::Start;
 }
 
 // Row of a name, or kPresetCount.
-size_t RowOf(const std::string& name) {
+size_t PresetIndexOf(const std::string& name) {
   for (size_t i = 0; i < kPresetCount; ++i)
     if (name == kPresets[i].name) return i;
   return kPresetCount;
@@ -153,11 +153,11 @@ std::string Quoted(const std::string& text) {
 
 std::string Names(const std::string& prefix) {
   std::string out;
-  for (const PresetSpec& p : kPresets) out += (out.empty() ? "" : ", ") + prefix + p.name;
+  for (const PresetRow& p : kPresets) out += (out.empty() ? "" : ", ") + prefix + p.name;
   return out;
 }
 
-std::string BadValue(const PresetSpec& spec, const std::string& value, const std::string& prefix) {
+std::string BadValue(const PresetRow& spec, const std::string& value, const std::string& prefix) {
   return "Valore " + Quoted(value) + " non valido per " + Quoted(prefix + spec.name) +
          ": valori ammessi: " + AllowedValues(spec) + ".";
 }
@@ -182,7 +182,7 @@ bool ParseWhole(const std::string& text, int& value) {
 }
 
 // The value of a row for a text, or false.
-bool ValueOf(const PresetSpec& spec, const std::string& text, int& value) {
+bool ValueOf(const PresetRow& spec, const std::string& text, int& value) {
   if (spec.action == PresetAction::Presses)
     return ParseWhole(text, value) && value >= spec.minimum && value <= spec.maximum;
   for (size_t i = 0; i < spec.choiceCount; ++i) {
@@ -230,13 +230,13 @@ int PressesSinceSetting(const SimState& s) {
 
 }  // namespace
 
-const std::array<PresetSpec, kPresetCount>& PresetTable() { return kPresets; }
+const std::array<PresetRow, kPresetCount>& PresetTable() { return kPresets; }
 
 bool Preset::Empty() const {
   return std::none_of(given.begin(), given.end(), [](bool g) { return g; });
 }
 
-std::string AllowedValues(const PresetSpec& spec) {
+std::string AllowedValues(const PresetRow& spec) {
   if (spec.action == PresetAction::Presses)
     return "un numero intero da " + std::to_string(spec.minimum) + " a " +
            std::to_string(spec.maximum);
@@ -254,7 +254,7 @@ PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix)
   };
   for (const auto& [name, text] : pairs) {
     if (name.empty() && text.empty()) continue;
-    const size_t row = RowOf(name);
+    const size_t row = PresetIndexOf(name);
     if (row == kPresetCount) {
       refuse("Parametro " + Quoted(namePrefix + name) +
              " sconosciuto: parametri ammessi: " + Names(namePrefix) + ".");
@@ -307,7 +307,7 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
       pairs.emplace_back(body.substr(0, eq), body.substr(eq + 1));
       continue;
     }
-    const size_t row = RowOf(body);
+    const size_t row = PresetIndexOf(body);
     if (row == kPresetCount || IsSwitch(kPresets[row])) {
       // A switch alone is on; an unknown name gets its message from the parser.
       pairs.emplace_back(body, row == kPresetCount ? "" : kSwitchOn);
@@ -326,7 +326,7 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
   std::vector<PresetStep> steps;
   for (size_t row = 0; row < kPresetCount; ++row) {
     if (!preset.given[row]) continue;
-    const PresetSpec& spec = kPresets[row];
+    const PresetRow& spec = kPresets[row];
     const int value = preset.value[row];
     switch (spec.action) {
       case PresetAction::Option:
@@ -361,13 +361,13 @@ void ApplyPreset(Simulator& sim, const Preset& preset) {
 
 std::string PresetQuery(const Simulator& sim) {
   std::string out;
-  auto add = [&](const PresetSpec& spec, const std::string& value) {
+  auto add = [&](const PresetRow& spec, const std::string& value) {
     // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string for an overlapping
     // copy (-Wrestrict) and the release build stops.
     if (!out.empty()) out += '&';
     out.append(spec.name).append("=").append(value);
   };
-  for (const PresetSpec& spec : kPresets) {
+  for (const PresetRow& spec : kPresets) {
     switch (spec.action) {
       case PresetAction::Option:
         for (size_t i = 0; i < spec.choiceCount; ++i) {
@@ -393,7 +393,7 @@ std::string PresetQuery(const Simulator& sim) {
 
 std::string PresetHelp(const std::string& namePrefix) {
   std::string out;
-  for (const PresetSpec& spec : kPresets) {
+  for (const PresetRow& spec : kPresets) {
     std::string head = namePrefix + spec.name;
     if (*spec.valueLabel != '\0') head += std::string(" ") + spec.valueLabel;
     std::string text = spec.meaning;

@@ -28,7 +28,7 @@ struct PresetChoice {
   Control control;  // Control::kCount where the value clicks nothing
 };
 
-struct PresetSpec {
+struct PresetRow {
   const char* name;
   PresetAction action;
   const char* meaning;     // for the help, Italian
@@ -40,7 +40,7 @@ struct PresetSpec {
 };
 
 inline constexpr size_t kPresetCount = 6;
-const std::array<PresetSpec, kPresetCount>& PresetTable();
+const std::array<PresetRow, kPresetCount>& PresetTable();
 // The value an option preset or a switch takes from its row, "1" for a switch.
 inline constexpr char kSwitchOn[] = "1";
 
@@ -96,6 +96,6 @@ std::string PresetQuery(const Simulator& sim);
 // One line per parameter, "  --temperatura GRADI   ...: 50, 100, 150, 200", for --help.
 std::string PresetHelp(const std::string& namePrefix);
 // The allowed values of a row, as the messages and the help give them.
-std::string AllowedValues(const PresetSpec& spec);
+std::string AllowedValues(const PresetRow& spec);
 
 }  // namespace quindara

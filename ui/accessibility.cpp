@@ -71,7 +71,7 @@ QString VisibleText(QWidget* widget, Kind kind) {
 }
 
 QWidget* ContainerWidget(MainWindow& window, Control control) {
-  const Control container = Spec(control).container;
+  const Control container = RowOf(control).container;
   return container == kForm ? static_cast<QWidget*>(&window) : window.Widget(container);
 }
 
@@ -88,7 +88,7 @@ class ControlAccessible : public QAccessibleWidget {
 
   QAccessible::Role role() const override {
     if (IsWindow()) return QAccessible::Window;
-    return RoleOf(Spec(Own()).kind);
+    return RoleOf(RowOf(Own()).kind);
   }
 
   QString text(QAccessible::Text t) const override {
@@ -104,7 +104,7 @@ class ControlAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (IsWindow()) return s;
-    const Kind kind = Spec(Own()).kind;
+    const Kind kind = RowOf(Own()).kind;
     if (kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton) {
       auto* button = static_cast<QAbstractButton*>(widget());
       s.pressed = button->isDown();
@@ -170,7 +170,7 @@ class ControlAccessible : public QAccessibleWidget {
   Control Own() const { return ControlOfWidget(widget()); }
   bool IsButton() const {
     if (IsWindow()) return false;
-    const Kind kind = Spec(Own()).kind;
+    const Kind kind = RowOf(Own()).kind;
     return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
   }
   std::vector<Control> Children() const {
@@ -224,7 +224,7 @@ bool Ours(QObject* object) {
   if (widget == window) return true;
   const Control control = ControlOfWidget(widget);
   // The report box keeps Qt's own interface of a text box.
-  return control != Control::kCount && Spec(control).kind != Kind::TextBox;
+  return control != Control::kCount && RowOf(control).kind != Kind::TextBox;
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -235,9 +235,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 bool Covered(MainWindow& window, Control control) {
   const QWidget* widget = window.Widget(control);
-  const Control container = Spec(control).container;
+  const Control container = RowOf(control).container;
   // Siblings listed earlier lie above.
-  for (const ControlSpec& above : ControlTable()) {
+  for (const ControlRow& above : ControlTable()) {
     if (above.control == control) break;
     if (above.container != container) continue;
     // A marker, painted over the diagram, hides no control from a reader.
@@ -287,7 +287,7 @@ QString AccessibleNameOf(MainWindow& window, Control control) {
   if (control == kEnginePicture) return QString::fromUtf8(kEnginePictureName);
   const AccessibleText& text = AccessibleTextOf(control);
   if (text.name) return QString::fromUtf8(text.name);
-  QString name = VisibleText(window.Widget(control), Spec(control).kind);
+  QString name = VisibleText(window.Widget(control), RowOf(control).kind);
   if (text.unit && !name.isEmpty()) name += QString::fromUtf8(text.unit);
   return name;
 }
@@ -299,7 +299,7 @@ std::vector<Control> ExposedChildren(MainWindow& window, Control container) {
     const Control c = order[i];
     if (c == kEnginePicture) {
       if (container == kForm) children.push_back(c);
-    } else if (Spec(c).container == container && Exposed(window, c)) {
+    } else if (RowOf(c).container == container && Exposed(window, c)) {
       children.push_back(c);
     }
   }
@@ -307,7 +307,7 @@ std::vector<Control> ExposedChildren(MainWindow& window, Control container) {
 }
 
 std::vector<Control> ExposedSiblings(MainWindow& window, Control control) {
-  return ExposedChildren(window, Spec(control).container);
+  return ExposedChildren(window, RowOf(control).container);
 }
 
 void NotifyExposureChange(MainWindow& window, Control control, const std::vector<Control>& before) {

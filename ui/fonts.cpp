@@ -17,7 +17,7 @@ void LoadFonts() {
   (void)loaded;
 }
 
-QFont ControlFont(const FontSpec& spec, double zoom) {
+QFont ControlFont(const FontStyle& spec, double zoom) {
   QFont font(kControlFamily);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(FontPixels(spec.points) * zoom))));

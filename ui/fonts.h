@@ -17,6 +17,6 @@ inline constexpr char kStandInFamily[] = "Liberation Sans";
 // Registers the embedded fonts and the substitution, once per process.
 void LoadFonts();
 // The control's font; zoomed, its pixel size grows with the zoom (1 at 100 %).
-QFont ControlFont(const FontSpec& spec, double zoom = 1.0);
+QFont ControlFont(const FontStyle& spec, double zoom = 1.0);
 
 }  // namespace quindara

@@ -199,7 +199,7 @@ QMenu* LessonTools::DiagramMenu(QWidget* parent) {
 
 QRect LessonTools::MarkerOnScreen() const {
   // Where the current point's marker stands, from the state as the frame placed it.
-  const ControlSpec& spec = Spec(Control::Sp0);
+  const ControlRow& spec = RowOf(Control::Sp0);
   const MarkerCorner corner = CurrentPointMarker(window_.Sim().st);
   const qreal scale = window_.Zoom() / kTwipsPerPixel;
   const QRectF twips(corner.left, corner.top, spec.width, spec.height);

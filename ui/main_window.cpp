@@ -41,7 +41,7 @@ constexpr int kTimerIntervalMs = 10;
 // Space between a bordered label's edge and its text, in pixels.
 constexpr int kBorderedLabelIndent = 2;
 
-QRect PixelGeometry(const ControlSpec& spec) {
+QRect PixelGeometry(const ControlRow& spec) {
   return QRect(PixelsOf(spec.left), PixelsOf(spec.top), PixelsOf(spec.width),
                PixelsOf(spec.height));
 }
@@ -83,7 +83,7 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle(QString::fromUtf8(kFormCaption));
   setObjectName(QStringLiteral("Frm"));
   setFixedSize(PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
-  setFont(ControlFont(FontSpec{}));
+  setFont(ControlFont(FontStyle{}));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));
   setPalette(pal);
@@ -166,7 +166,7 @@ ImageSurface& MainWindow::PcC() {
 }
 
 Markers* MainWindow::MarkersOf(Control control) {
-  const ControlSpec& spec = Spec(control);
+  const ControlRow& spec = RowOf(control);
   if (!IsMarker(spec.kind)) return nullptr;
   return &static_cast<PictureBox*>(Widget(spec.container))->Client().Markers();
 }
@@ -179,7 +179,7 @@ const Markers::Marker* MainWindow::MarkerOf(Control control) {
 QWidget* MainWindow::ClientOf(Control container) {
   if (container == kForm) return stage_;
   QWidget* widget = Widget(container);
-  if (Spec(container).kind == Kind::PictureBox) return &static_cast<PictureBox*>(widget)->Client();
+  if (RowOf(container).kind == Kind::PictureBox) return &static_cast<PictureBox*>(widget)->Client();
   return widget;
 }
 
@@ -202,7 +202,7 @@ QColor MainWindow::ResolveColour(const Colour& colour, QColor fallback) const {
 
 void MainWindow::BuildControls() {
   // The table lists containers before their controls.
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     twips_[static_cast<size_t>(spec.control)] =
         QRectF(spec.left, spec.top, spec.width, spec.height);
     if (IsMarker(spec.kind)) {
@@ -231,9 +231,9 @@ void MainWindow::BuildControls() {
     if (QWidget* widget = Widget(it->control)) widget->raise();
   // A label of a picture box listed after markers lies below them: it paints the parts of
   // them over it.
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     if (!IsLabel(spec.kind) || spec.container == kForm ||
-        Spec(spec.container).kind != Kind::PictureBox)
+        RowOf(spec.container).kind != Kind::PictureBox)
       continue;
     auto* label = static_cast<CaptionLabel*>(Widget(spec.control));
     Markers* markers = &static_cast<PictureBox*>(Widget(spec.container))->Client().Markers();
@@ -243,7 +243,7 @@ void MainWindow::BuildControls() {
   }
 }
 
-QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) {
+QWidget* MainWindow::CreateControl(const ControlRow& spec, QWidget* container) {
   const QString text = QString::fromUtf8(spec.text);
   const QRect geometry = PixelGeometry(spec);
   QWidget* widget = nullptr;
@@ -312,7 +312,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* container) 
   return widget;
 }
 
-void MainWindow::ApplyColours(QWidget* widget, const ControlSpec& spec) {
+void MainWindow::ApplyColours(QWidget* widget, const ControlRow& spec) {
   QPalette pal = widget->palette();
   // A colour the table leaves open stays the system's default for the kind of control.
   auto setGiven = [&](QPalette::ColorRole role, const Colour& colour) {
@@ -332,7 +332,7 @@ void MainWindow::ApplyColours(QWidget* widget, const ControlSpec& spec) {
 }
 
 void MainWindow::ConnectEvents() {
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     if (spec.kind == Kind::Button || spec.kind == Kind::PictureButton) {
       const Control control = spec.control;
       connect(static_cast<QAbstractButton*>(Widget(control)), &QAbstractButton::clicked, this,
@@ -342,7 +342,7 @@ void MainWindow::ConnectEvents() {
   for (size_t g = 0; g < kOptionGroupCount; ++g) {
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    for (const ControlSpec& spec : ControlTable())
+    for (const ControlRow& spec : ControlTable())
       if (spec.kind == Kind::Option && GroupOf(spec.control) == static_cast<OptionGroup>(g))
         group->addButton(static_cast<QAbstractButton*>(Widget(spec.control)),
                          static_cast<int>(spec.control));
@@ -353,11 +353,11 @@ void MainWindow::ConnectEvents() {
 }
 
 void MainWindow::SetTabOrder() {
-  std::vector<const ControlSpec*> order;
-  for (const ControlSpec& spec : ControlTable())
+  std::vector<const ControlRow*> order;
+  for (const ControlRow& spec : ControlTable())
     if (spec.tabIndex >= 0) order.push_back(&spec);
   std::sort(order.begin(), order.end(),
-            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+            [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
   for (size_t i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(Widget(order[i - 1]->control), Widget(order[i]->control));
 }
@@ -381,7 +381,7 @@ bool MainWindow::focusNextPrevChild(bool next) {
     if (TabStop(w, this) && ControlOfWidget(w) != Control::kCount) chain.push_back(w);
   // The chain is a ring: it starts at tab index 0.
   std::stable_sort(chain.begin(), chain.end(), [](QWidget* a, QWidget* b) {
-    return Spec(ControlOfWidget(a)).tabIndex < Spec(ControlOfWidget(b)).tabIndex;
+    return RowOf(ControlOfWidget(a)).tabIndex < RowOf(ControlOfWidget(b)).tabIndex;
   });
   std::vector<Stop> stops;
   for (QWidget* w : chain) {
@@ -472,11 +472,11 @@ void MainWindow::ApplyZoom() {
   if (!fullScreen_->Active()) setFixedSize(form);
   stage_->setGeometry(
       QRect(QPoint((width() - form.width()) / 2, (height() - form.height()) / 2), form));
-  setFont(ControlFont(FontSpec{}, zoom_));
+  setFont(ControlFont(FontStyle{}, zoom_));
   const int line = std::max(1, static_cast<int>(std::nearbyint(zoom_)));
   // Containers come before their controls in the table, so that a box has its new client
   // area when its controls are placed on it.
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     const QRect geometry = ZoomedGeometry(spec.control);
     if (Markers* markers = MarkersOf(spec.control)) {
       markers->SetGeometry(spec.control, geometry);
@@ -599,7 +599,7 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
   if (sim_.closed || !Widget(control)) return;
   const QString caption = QString::fromStdString(text);
   QWidget* widget = Widget(control);
-  switch (Spec(control).kind) {
+  switch (RowOf(control).kind) {
     case Kind::Label:
     case Kind::SunkenLabel:
     case Kind::FlatLabel:
@@ -627,7 +627,7 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
 void MainWindow::SetTextColour(Control control, Rgb colour) {
   if (sim_.closed || !Widget(control)) return;
   QWidget* widget = Widget(control);
-  const Kind kind = Spec(control).kind;
+  const Kind kind = RowOf(control).kind;
   const QPalette::ColorRole role = IsButton(kind)          ? QPalette::ButtonText
                                    : kind == Kind::TextBox ? QPalette::Text
                                                            : QPalette::WindowText;

@@ -98,8 +98,8 @@ class MainWindow : public QWidget, public Window {
 
  private:
   void BuildControls();
-  QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
-  void ApplyColours(QWidget* widget, const ControlSpec& spec);
+  QWidget* CreateControl(const ControlRow& spec, QWidget* container);
+  void ApplyColours(QWidget* widget, const ControlRow& spec);
   void ConnectEvents();
   void SetTabOrder();
   QColor ResolveColour(const Colour& colour, QColor fallback) const;

@@ -51,7 +51,7 @@ TEST(Options, AnIndexOutsideItsGroupNamesNoControl) {
 
 // Every option of the table, and only those, belongs to the group of its frame.
 TEST(Options, TheTablesOptionsAreTheGroupsOptions) {
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     SCOPED_TRACE(spec.name);
     EXPECT_EQ(IsOption(spec.control), spec.kind == Kind::Option);
     if (!IsOption(spec.control)) continue;

@@ -33,7 +33,7 @@ TEST(Instruments, ToggleShowsAndHidesExactlyTheListedControls) {
   Rig rig;
   const std::vector<bool> before = Visibility(rig.win);
   for (Control c : expected) EXPECT_FALSE(rig.win.Props(c).visible) << ControlName(c);
-  EXPECT_FALSE(Spec(C::LabE).visible);
+  EXPECT_FALSE(RowOf(C::LabE).visible);
 
   ToggleInstruments(rig.sim);
   const std::vector<bool> shown = Visibility(rig.win);

@@ -192,7 +192,7 @@ TEST(Presets, HelpListsEveryParameterWithItsValues) {
     if (c == '\n') c = ' ';
     if (c != ' ' || help.empty() || help.back() != ' ') help += c;
   }
-  for (const PresetSpec& spec : PresetTable()) {
+  for (const PresetRow& spec : PresetTable()) {
     EXPECT_TRUE(Contains(help, std::string("--") + spec.name)) << spec.name;
     if (spec.action == PresetAction::Option) {
       EXPECT_TRUE(Contains(help, AllowedValues(spec))) << spec.name;

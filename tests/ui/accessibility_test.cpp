@@ -101,7 +101,7 @@ TEST(Accessibility, TheTreeHoldsWhatIsVisibleWithRolesNamesAndCheckedStates) {
 
 TEST(Accessibility, NamesContainTheVisibleTextAndControlsDescribeWhatTheyDo) {
   auto window = StartedWindow();
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     if (!InReadingOrder(spec.control) || !Exposed(*window, spec.control)) continue;
     SCOPED_TRACE(spec.name);
     QWidget* w = window->Widget(spec.control);
@@ -152,7 +152,7 @@ TEST(Accessibility, TheDiagramsLabelsAndMarkersAreItsDescriptionNotNodesOfTheirO
   QAccessibleInterface* diagram = Iface(Find(*window, "Pct"));
   const QString description = diagram->text(QAccessible::Description);
   int labels = 0;
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     if (spec.container != Control::Pct || InReadingOrder(spec.control)) continue;
     SCOPED_TRACE(spec.name);
     for (int i = 0; i < diagram->childCount(); ++i)

@@ -180,7 +180,7 @@ TEST(Layout, ControlsListedEarlierLieAbove) {
     for (const Expected& e : kLayout)
       if (std::string(e.name) == o.label) label = &e;
     ASSERT_NE(label, nullptr);
-    const ControlSpec& spec = Spec(marker->control);
+    const ControlRow& spec = RowOf(marker->control);
     window.Move(marker->control, label->left + (label->width - spec.width) / 2.0f,
                 label->top + (label->height - spec.height) / 2.0f);
     const QPoint at = MarkerCentre(window, o.marker);

@@ -45,7 +45,7 @@ QStringList AccessibleNames(MainWindow& window) {
 }
 
 QRect Zoomed(Control c, double zoom) {
-  const ControlSpec& s = Spec(c);
+  const ControlRow& s = RowOf(c);
   auto px = [&](double t) { return static_cast<int>(std::nearbyint(t * zoom / 15)); };
   return QRect(px(s.left), px(s.top), px(s.width), px(s.height));
 }
@@ -123,7 +123,7 @@ TEST(LessonTools, TabReachesTheShownInstrumentsInTheTableOrder) {
   for (const QString& name : shown) {
     const QWidget* w = Find(*window, name);
     const Control c = ControlOfWidget(w);
-    if (!IsOption(c)) indexes.push_back(Spec(c).tabIndex);
+    if (!IsOption(c)) indexes.push_back(RowOf(c).tabIndex);
   }
   indexes.pop_back();  // BtGo again
   EXPECT_TRUE(std::is_sorted(indexes.begin(), indexes.end()));

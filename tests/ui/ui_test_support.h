@@ -55,12 +55,12 @@ inline int CountColour(const QImage& image, QColor colour) {
 // A marker of the diagram or the gauge by its name, and the view that paints it (it is no
 // widget); null for a name of no marker.
 inline const Markers::Marker* FindMarker(MainWindow& window, const QString& name) {
-  for (const ControlSpec& spec : ControlTable())
+  for (const ControlRow& spec : ControlTable())
     if (name == QString::fromUtf8(spec.name)) return window.MarkerOf(spec.control);
   return nullptr;
 }
 inline SurfaceView& ViewOf(MainWindow& window, const Markers::Marker& marker) {
-  return static_cast<PictureBox*>(window.Widget(Spec(marker.control).container))->Client();
+  return static_cast<PictureBox*>(window.Widget(RowOf(marker.control).container))->Client();
 }
 // Where the middle of a marker lies on the window.
 inline QPoint MarkerCentre(MainWindow& window, const QString& name) {

@@ -277,7 +277,7 @@ TEST(StartUp, AClickBeforeTheFirstActivationFindsItDone) {
 namespace quindara::test {
 namespace {
 
-// The numeric labels that stay hidden in the window as specified; they change every frame.
+// The numeric labels that stay hidden in the default window; they change every frame.
 constexpr const char* kHiddenValues[] = {"LabE", "LabEI", "LabS", "LabF", "LabP", "LabVf"};
 
 TEST(Controls, AHiddenLabelShownLaterShowsTheLatestTextAtOnce) {

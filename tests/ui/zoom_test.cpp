@@ -171,7 +171,7 @@ TEST(Zoom, EveryCaptionFitsAtEveryStep) {
   for (double zoom : MainWindow::kZoomSteps) {
     SCOPED_TRACE("zoom " + std::to_string(zoom));
     window.SetZoom(zoom);
-    for (const ControlSpec& spec : ControlTable()) {
+    for (const ControlRow& spec : ControlTable()) {
       QWidget* w = window.Widget(spec.control);
       if (!w) continue;  // a marker: a painted shape, with no text
       // Lb1's design-time text gives way to the volume at start-up's first frame; the volumes

@@ -13,7 +13,7 @@
 namespace quindara {
 
 WebWindow::WebWindow() {
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     Shown& shown = Of(spec.control);
     shown.caption = spec.text;
     shown.visible = spec.visible;
@@ -26,7 +26,7 @@ WebWindow::WebWindow() {
 
 void WebWindow::Build() {
   // The table lists containers before their controls.
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     const int container = spec.container == kForm ? -1 : static_cast<int>(spec.container);
     quindara_create_control(
         static_cast<int>(spec.control), spec.name, static_cast<int>(spec.kind), container,
@@ -36,7 +36,7 @@ void WebWindow::Build() {
         static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
   }
   // The same names and descriptions as the desktop window's.
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     const AccessibleText& a = AccessibleTextOf(spec.control);
     quindara_describe_control(static_cast<int>(spec.control), a.name ? a.name : "",
                               a.unit ? a.unit : "", a.description);
@@ -95,13 +95,13 @@ void WebWindow::Close() {
 }
 
 bool WebWindow::Seen(Control control) const {
-  for (Control c = control; c != kForm; c = Spec(c).container)
+  for (Control c = control; c != kForm; c = RowOf(c).container)
     if (!Of(c).visible) return false;
   return true;
 }
 
 void WebWindow::ShowPending() {
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& spec : ControlTable()) {
     Shown& shown = Of(spec.control);
     if (!(shown.captionPending || shown.placePending) || !Seen(spec.control)) continue;
     const int index = static_cast<int>(spec.control);

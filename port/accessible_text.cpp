@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "port/figure_table.h"
+#include "port/setting_table.h"
+
 namespace quindara {
 namespace {
 
@@ -28,8 +31,6 @@ constexpr std::array<AccessibleText, kControlCount> MakeTexts() {
   for (AccessibleText& text : t) text = kNone;
   auto set = [&](Control c, AccessibleText text) { t[static_cast<size_t>(c)] = text; };
   set(C::Frame1, {"Meccanismo", nullptr, "Collegamento tra la membrana e la manovella"});
-  set(C::OptR, {nullptr, nullptr, "Meccanismo rotativo, con manovella e biella"});
-  set(C::OptL, {nullptr, nullptr, "Meccanismo lineare, con molla di richiamo"});
   set(C::BtGo, {nullptr, nullptr, "Avvia l'animazione"});
   set(C::BtStop, {nullptr, nullptr, "Ferma l'animazione"});
   set(C::btexit, {nullptr, nullptr, "Esci dal programma"});
@@ -42,7 +43,6 @@ constexpr std::array<AccessibleText, kControlCount> MakeTexts() {
   set(C::LabM2, {nullptr, nullptr, "Che cosa cambia in questa fase"});
   set(C::Image1, {"Sole", nullptr, "Il sole che scalda la parete calda"});
   set(C::Label14, {nullptr, nullptr, "Indirizzo del forum dell'autore"});
-  set(C::PcC, {"Coppia", nullptr, "Indicatore della coppia sulla manovella"});
   set(C::Pct,
       {"Diagramma pressione–volume", nullptr,
        "Asse verticale P, pressione in [N/cm2]; asse orizzontale V, volume in [dm3]. "
@@ -57,34 +57,20 @@ constexpr std::array<AccessibleText, kControlCount> MakeTexts() {
                 "Sposta in giù la linea della pressione atmosferica nel diagramma"});
   set(C::BtClear, {nullptr, nullptr, "Cancella il diagramma"});
   set(C::Frm1, {nullptr, nullptr, "Scegli la temperatura della parete calda"});
-  set(C::OpT0, {nullptr, nullptr, "Parete calda a 50 °C"});
-  set(C::OpT1, {nullptr, nullptr, "Parete calda a 100 °C"});
-  set(C::OpT2, {nullptr, nullptr, "Parete calda a 150 °C"});
-  set(C::OpT3, {nullptr, nullptr, "Parete calda a 200 °C"});
   set(C::Frm2, {nullptr, nullptr, "Scegli il volume della camera della membrana"});
-  set(C::OpV0, {nullptr, nullptr, "Camera della membrana da 1 litro"});
-  set(C::OpV1, {nullptr, nullptr, "Camera della membrana da 2 litri"});
-  set(C::OpV2, {nullptr, nullptr, "Camera della membrana da 3 litri"});
-  set(C::OpV3, {nullptr, nullptr, "Camera della membrana da 5 litri"});
-  set(C::Lb1, {nullptr, " cm³", "Volume attuale della camera della membrana, in centimetri cubi"});
-  // The instruments: each value with its unit in its name (LabE may read "calcolo..."), what it
-  // is in its description; the captions say it as the window shows it.
-  set(C::LabVf, {nullptr, " cm³", "Volume dell'aria dal lato freddo, in centimetri cubi"});
-  set(C::LabE, {nullptr, nullptr,
-                "Energia per giro, in joule: l'area del ciclo; «calcolo...» finché il primo "
-                "giro completo dopo un cambiamento non è finito"});
-  set(C::LabEI, {nullptr, " J", "Energia del passo, in joule"});
-  set(C::LabS, {nullptr, " cm", "Posizione della membrana dalla metà corsa, in centimetri"});
-  set(C::LabF, {nullptr, " N", "Forza sulla membrana, in newton"});
-  set(C::LabP, {nullptr, " N/cm²",
-                "Pressione relativa, sopra quella atmosferica, in newton per centimetro quadrato"});
-  set(C::Label17, {nullptr, nullptr, "Energia per giro, in joule per giro"});
-  set(C::Label19, {nullptr, nullptr, "Energia del passo, in joule"});
-  set(C::Label18, {nullptr, nullptr, "Corsa della membrana, in centimetri"});
-  set(C::Label16, {nullptr, nullptr, "Forza sulla membrana, in newton"});
-  set(C::Label15, {nullptr, nullptr, "Pressione relativa, in newton per centimetro quadrato"});
+  // The settings' options, and the figures' values and captions, from their rows: each value
+  // with its unit in its name, what it is in its description.
+  for (const SettingRow& row : SettingTable())
+    for (size_t i = 0; i < row.valueCount; ++i)
+      if (row.values[i].control != Control::kCount && *row.values[i].description != '\0')
+        set(row.values[i].control, {nullptr, nullptr, row.values[i].description});
+  for (const FigureRow& row : FigureTable()) {
+    if (row.shownBy != Control::kCount)
+      set(row.shownBy, {row.shownName, row.shownUnit, row.description});
+    if (row.captionedBy != Control::kCount)
+      set(row.captionedBy, {nullptr, nullptr, row.captionDescription});
+  }
   set(C::Label13, {nullptr, nullptr, "Lo zero della scala della coppia"});
-  set(C::Label6, {nullptr, nullptr, "Scala della coppia sulla manovella, in newton metro"});
   return t;
 }
 

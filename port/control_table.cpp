@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "port/control_table.h"
 
+#include "port/figure_table.h"
 #include "port/report_text.h"
+#include "port/setting_table.h"
 
 namespace quindara {
 namespace {
@@ -26,14 +28,18 @@ constexpr bool kShown = true;
 constexpr bool kHidden = false;
 constexpr int kNoTab = -1;
 
+// The captions that a setting's or a figure's row holds.
+constexpr const char* OptionCaption(Control option) { return SettingValueOf(option)->caption; }
+constexpr const char* FigureCaption(Control label) { return FigureCaptionedBy(label)->caption; }
+
 constexpr char kForumAddress[] = "http://forum.quindara.example";
 
 // clang-format off
 constexpr std::array<ControlRow, kControlCount> kTable{{
   // control      name         kind              container  left   top    width  height visible tab     text                 font      background  foreground
   {C::Frame1,   "Frame1",    K::Frame,         kForm,     9600,  -240,  2775,  615,  kShown,  kNoTab, "",                  kDefault, kSystem,    kSystem},
-  {C::OptL,     "OptL",      K::Option,        C::Frame1, 1560,  240,   1215,  375,  kShown,  55,     "Lineare",           kDefault, kSystem,    kSystem},
-  {C::OptR,     "OptR",      K::Option,        C::Frame1, 0,     240,   1455,  375,  kShown,  54,     "Rotativo",          kDefault, kSystem,    kSystem},
+  {C::OptL,     "OptL",      K::Option,        C::Frame1, 1560,  240,   1215,  375,  kShown,  55,     OptionCaption(C::OptL), kDefault, kSystem,    kSystem},
+  {C::OptR,     "OptR",      K::Option,        C::Frame1, 0,     240,   1455,  375,  kShown,  54,     OptionCaption(C::OptR), kDefault, kSystem,    kSystem},
   {C::BtRel,    "BtRel",     K::Button,        kForm,     8400,  0,     975,   375,  kHidden, 19,     "Relazione",         kDefault, kSystem,    kSystem},
   {C::Tx1,      "Tx1",       K::TextBox,       kForm,     240,   2400,  2055,  4695, kHidden, 18,     kReportText,         kBold8,   kSystem,    kSystem},
   {C::PcC,      "PcC",       K::PictureBox,    kForm,     7800,  360,   255,   6855, kHidden, 13,     "",                  kDefault, kWindow,    kWindowText},
@@ -44,16 +50,16 @@ constexpr std::array<ControlRow, kControlCount> kTable{{
   {C::BtPp,     "BtPp",      K::PictureButton, C::Pct,    1200,  0,     375,   375,  kShown,  37,     "",                  kDefault, kSystem,    kSystem},
   {C::BtPm,     "BtPm",      K::PictureButton, C::Pct,    1200,  360,   375,   375,  kShown,  36,     "",                  kDefault, kSystem,    kSystem},
   {C::Frm2,     "Frm2",      K::FlatFrame,     C::Pct,    5640,  120,   3855,  615,  kShown,  kNoTab, "Volume camera membrana", kDefault, kWindow, kWindowText},
-  {C::OpV3,     "OpV(3)",    K::Option,        C::Frm2,   2160,  240,   735,   375,  kShown,  32,     "5 litri",           kDefault, kSystem,    kSystem},
-  {C::OpV2,     "OpV(2)",    K::Option,        C::Frm2,   1440,  240,   735,   375,  kShown,  29,     "3 litri",           kDefault, kSystem,    kSystem},
-  {C::OpV1,     "OpV(1)",    K::Option,        C::Frm2,   720,   240,   735,   375,  kShown,  28,     "2 litri",           kDefault, kSystem,    kSystem},
-  {C::OpV0,     "OpV(0)",    K::Option,        C::Frm2,   0,     240,   735,   375,  kShown,  27,     "1 litro",           kDefault, kSystem,    kSystem},
+  {C::OpV3,     "OpV(3)",    K::Option,        C::Frm2,   2160,  240,   735,   375,  kShown,  32,     OptionCaption(C::OpV3), kDefault, kSystem,    kSystem},
+  {C::OpV2,     "OpV(2)",    K::Option,        C::Frm2,   1440,  240,   735,   375,  kShown,  29,     OptionCaption(C::OpV2), kDefault, kSystem,    kSystem},
+  {C::OpV1,     "OpV(1)",    K::Option,        C::Frm2,   720,   240,   735,   375,  kShown,  28,     OptionCaption(C::OpV1), kDefault, kSystem,    kSystem},
+  {C::OpV0,     "OpV(0)",    K::Option,        C::Frm2,   0,     240,   735,   375,  kShown,  27,     OptionCaption(C::OpV0), kDefault, kSystem,    kSystem},
   {C::Lb1,      "Lb1",       K::SunkenLabel,   C::Frm2,   3000,  240,   735,   375,  kShown,  kNoTab, "Label1",            kBold9,   kSystem,    kSystem},
   {C::Frm1,     "Frm1",      K::FlatFrame,     C::Pct,    2640,  120,   2895,  615,  kShown,  kNoTab, "Temperatura parete calda", kDefault, kWindow, kWindowText},
-  {C::OpT3,     "OpT(3)",    K::Option,        C::Frm1,   2160,  240,   735,   375,  kShown,  30,     "200°",              kDefault, kSystem,    kSystem},
-  {C::OpT2,     "OpT(2)",    K::Option,        C::Frm1,   1440,  240,   735,   375,  kShown,  25,     "150°",              kDefault, kSystem,    kSystem},
-  {C::OpT1,     "OpT(1)",    K::Option,        C::Frm1,   720,   240,   735,   375,  kShown,  24,     "100°",              kDefault, kSystem,    kSystem},
-  {C::OpT0,     "OpT(0)",    K::Option,        C::Frm1,   0,     240,   735,   375,  kShown,  23,     "50°",               kDefault, kSystem,    kSystem},
+  {C::OpT3,     "OpT(3)",    K::Option,        C::Frm1,   2160,  240,   735,   375,  kShown,  30,     OptionCaption(C::OpT3), kDefault, kSystem,    kSystem},
+  {C::OpT2,     "OpT(2)",    K::Option,        C::Frm1,   1440,  240,   735,   375,  kShown,  25,     OptionCaption(C::OpT2), kDefault, kSystem,    kSystem},
+  {C::OpT1,     "OpT(1)",    K::Option,        C::Frm1,   720,   240,   735,   375,  kShown,  24,     OptionCaption(C::OpT1), kDefault, kSystem,    kSystem},
+  {C::OpT0,     "OpT(0)",    K::Option,        C::Frm1,   0,     240,   735,   375,  kShown,  23,     OptionCaption(C::OpT0), kDefault, kSystem,    kSystem},
   {C::BtClear,  "BtClear",   K::Button,        C::Pct,    1800,  360,   615,   375,  kShown,  12,     "Clear",             kDefault, kSystem,    kSystem},
   {C::Label21,  "Label21",   K::Label,         C::Pct,    8280,  6480,  855,   375,  kShown,  kNoTab, "[dm3]",             kBold9,   kWhite,     kSystem},
   {C::Label20,  "Label20",   K::Label,         C::Pct,    480,   840,   855,   375,  kShown,  kNoTab, "[N/cm2]",           kBold9,   kWhite,     kSystem},
@@ -75,12 +81,12 @@ constexpr std::array<ControlRow, kControlCount> kTable{{
   {C::LabM0,    "LabM(0)",   K::FlatLabel,     kForm,     2760,  720,   4095,  255,  kShown,  kNoTab, "",                  kBold9,   kWindow,    kWindowText},
   {C::Label22,  "Label22",   K::Label,         kForm,     0,     0,     2775,  375,  kShown,  kNoTab, "Quindara",          kBold13,  kSystem,    kSystem},
   {C::LabVf,    "LabVf",     K::FlatLabel,     kForm,     6360,  4800,  1095,  255,  kHidden, kNoTab, "",                  kBold9,   kWindow,    kWindowText},
-  {C::Label19,  "Label19",   K::Label,         kForm,     4920,  5880,  1335,  255,  kHidden, kNoTab, "dE: [J]",           kBold9,   kSystem,    kSystem},
+  {C::Label19,  "Label19",   K::Label,         kForm,     4920,  5880,  1335,  255,  kHidden, kNoTab, FigureCaption(C::Label19), kBold9,   kSystem,    kSystem},
   {C::LabS,     "LabS",      K::FlatLabel,     kForm,     6360,  6240,  1095,  255,  kHidden, kNoTab, "",                  kBold9,   kWindow,    kWindowText},
-  {C::Label18,  "Label18",   K::Label,         kForm,     4920,  6240,  1335,  255,  kHidden, kNoTab, "ds: [cm]",          kBold9,   kSystem,    kSystem},
-  {C::Label17,  "Label17",   K::Label,         kForm,     4920,  5520,  1335,  255,  kHidden, kNoTab, "E :  [J/giro]",     kBold9,   kSystem,    kSystem},
-  {C::Label16,  "Label16",   K::Label,         kForm,     4920,  6600,  1335,  255,  kHidden, kNoTab, "f:    [N]",         kBold9,   kSystem,    kSystem},
-  {C::Label15,  "Label15",   K::Label,         kForm,     4920,  6960,  1335,  255,  kHidden, kNoTab, "p:   [N / cm2]",    kBold9,   kSystem,    kSystem},
+  {C::Label18,  "Label18",   K::Label,         kForm,     4920,  6240,  1335,  255,  kHidden, kNoTab, FigureCaption(C::Label18), kBold9,   kSystem,    kSystem},
+  {C::Label17,  "Label17",   K::Label,         kForm,     4920,  5520,  1335,  255,  kHidden, kNoTab, FigureCaption(C::Label17), kBold9,   kSystem,    kSystem},
+  {C::Label16,  "Label16",   K::Label,         kForm,     4920,  6600,  1335,  255,  kHidden, kNoTab, FigureCaption(C::Label16), kBold9,   kSystem,    kSystem},
+  {C::Label15,  "Label15",   K::Label,         kForm,     4920,  6960,  1335,  255,  kHidden, kNoTab, FigureCaption(C::Label15), kBold9,   kSystem,    kSystem},
   {C::LabF,     "LabF",      K::FlatLabel,     kForm,     6360,  6600,  1095,  255,  kHidden, kNoTab, "",                  kBold9,   kWindow,    kWindowText},
   {C::LabP,     "LabP",      K::FlatLabel,     kForm,     6360,  6960,  1095,  255,  kHidden, kNoTab, "",                  kBold9,   kWindow,    kWindowText},
   {C::LabEI,    "LabEI",     K::FlatLabel,     kForm,     6360,  5880,  1095,  255,  kHidden, kNoTab, "",                  kBold9,   kWindow,    kWindowText},
@@ -88,7 +94,7 @@ constexpr std::array<ControlRow, kControlCount> kTable{{
   {C::Label14,  "Label14",   K::Label,         kForm,     720,   7560,  4815,  255,  kShown,  kNoTab, kForumAddress,       kBold9,   kSystem,    kSystem},
   {C::Image1,   "Image1",    K::Picture,       kForm,     120,   7440,  450,   450,  kShown,  kNoTab, "",                  kDefault, kSystem,    kSystem},
   {C::Label13,  "Label13",   K::Label,         kForm,     7560,  5115,  135,   255,  kHidden, kNoTab, "0",                 kDefault, kSystem,    kSystem},
-  {C::Label6,   "Label6",    K::Label,         kForm,     7080,  7440,  1335,  255,  kHidden, kNoTab, "Coppia [Nm]",       kBold9,   kSystem,    kSystem},
+  {C::Label6,   "Label6",    K::Label,         kForm,     7080,  7440,  1335,  255,  kHidden, kNoTab, FigureCaption(C::Label6), kBold9,   kSystem,    kSystem},
   {C::Label5,   "Label5",    K::Label,         kForm,     3240,  0,     1335,  375,  kShown,  kNoTab, "Ver. 1.2",          kBold13,  kSystem,    kSystem},
   {C::LabM2,    "LabM(2)",   K::FlatLabel,     kForm,     2400,  1200,  4815,  255,  kShown,  kNoTab, "cambia temperatura a volume quasi costante", kBold9, kWindow, kWindowText},
   {C::LabM1,    "LabM(1)",   K::FlatLabel,     kForm,     2400,  1200,  4815,  255,  kShown,  kNoTab, "cambia volume a temperatura quasi costante", kBold9, kWindow, kWindowText},

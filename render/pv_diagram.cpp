@@ -13,7 +13,6 @@ namespace {
 constexpr double kVolumeAxisLength = 9000;
 constexpr double kPressureAxisLength = 6500;
 constexpr int kTicks = 31;
-constexpr double kTwipsPerLitre = 500;
 constexpr double kLongTick = 200;
 constexpr double kMediumTick = 150;
 constexpr double kShortTick = 100;
@@ -46,15 +45,15 @@ double TickLength(int i) {
 void DrawDiagram(const SimState& s, Surface& pct) {
   DrawLine(s, pct, 0, 0, kVolumeAxisLength, 0, kBlack);
   DrawLine(s, pct, 0, 0, 0, -kPressureAxisLength, kBlack);
-  const double r = -s.AtmY / 10;  // twips per N/cm²
+  const double r = -s.AtmY / kAtmosphereNcm2;  // twips per N/cm²
   for (int i = 0; i < kTicks; ++i) {
     const double length = TickLength(i);
-    DrawLine(s, pct, kTwipsPerLitre * i, 0, kTwipsPerLitre * i, length, kBlack);
+    DrawLine(s, pct, kDiagramTwipsPerLitre * i, 0, kDiagramTwipsPerLitre * i, length, kBlack);
     DrawLine(s, pct, 0, -i * r, -length, -i * r, kBlack);
   }
   // One litre by one N/cm²: 10 J.
-  DrawFilledBox(s, pct, 0, 0, kTwipsPerLitre, -r, kGreen);
-  DrawBox(s, pct, 0, 0, kTwipsPerLitre, -r, kBlack);
+  DrawFilledBox(s, pct, 0, 0, kDiagramTwipsPerLitre, -r, kGreen);
+  DrawBox(s, pct, 0, 0, kDiagramTwipsPerLitre, -r, kBlack);
   DrawIsotherm(s, pct, s.TAmb, kGreen);
   DrawIsotherm(s, pct, s.TCold, kBlue);
   for (double t : kHotIsotherms) DrawIsotherm(s, pct, t, kRed);

@@ -5,26 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "run/phase_captions.h"
 #include "sim/number_format.h"
 
 namespace quindara {
 namespace {
-
-constexpr std::array<FigureRow, 7> kFigures = {{
-    {Figure::Frame, "Fotogramma", "", "", 0, 0},
-    {Figure::CrankAngle, "Angolo di manovella", "", "rad", 4, 2},
-    {Figure::Volume, "Volume", "V", "dm³", 3, 1},
-    {Figure::Pressure, "Pressione", "p", "N/cm²", 3, 1},
-    {Figure::Phase, "Fase", "", "", -1, -1},
-    {Figure::Revolution, "Giro", "", "", 0, 0},
-    {Figure::Energy, "Energia", "E", "J/giro", 0, 0},
-}};
-
-constexpr Figure kFrameColumns[] = {Figure::Frame, Figure::CrankAngle, Figure::Volume,
-                                    Figure::Pressure, Figure::Phase};
-constexpr Figure kRevolutionColumns[] = {Figure::Revolution, Figure::Frame, Figure::Energy};
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char kSeparator = ';';
@@ -48,25 +35,75 @@ std::string Number(Figure figure, double value) {
   return FormatDecimal(value, FigureOf(figure).decimals);
 }
 
-template <size_t N>
-void AppendRow(std::string& out, const std::array<std::string, N>& fields) {
-  for (size_t i = 0; i < N; ++i) {
+// The figures of one kind of row, in the order of their columns.
+template <typename Column>
+std::vector<Figure> Columns(Column column) {
+  std::vector<Figure> out;
+  for (int c = 0;; ++c) {
+    const size_t before = out.size();
+    for (const FigureRow& row : FigureTable())
+      if (column(row) == c) out.push_back(row.figure);
+    if (out.size() == before) return out;
+  }
+}
+
+const std::vector<Figure>& FrameColumns() {
+  static const std::vector<Figure> columns =
+      Columns([](const FigureRow& row) { return row.frameColumn; });
+  return columns;
+}
+const std::vector<Figure>& RevolutionColumns() {
+  static const std::vector<Figure> columns =
+      Columns([](const FigureRow& row) { return row.revolutionColumn; });
+  return columns;
+}
+
+// A figure's field in a frame's row and in a revolution's.
+std::string FrameField(const FrameRecord& f, Figure figure) {
+  switch (figure) {
+    case Figure::Frame:
+      return FormatInteger(f.frame);
+    case Figure::CrankAngle:
+      return Number(figure, f.crankAngle);
+    case Figure::Volume:
+      return Number(figure, f.volume);
+    case Figure::Pressure:
+      return Number(figure, f.pressure);
+    case Figure::Phase:
+      return f.phase >= 0 ? PhaseCaption(f.phase) : "";
+    default:
+      return "";
+  }
+}
+
+std::string RevolutionField(const RevolutionRecord& rev, int64_t revolution, Figure figure) {
+  switch (figure) {
+    case Figure::Revolution:
+      return FormatInteger(revolution);
+    case Figure::Frame:
+      return FormatInteger(rev.frame);
+    case Figure::Energy:
+      return FormatInteger(rev.joules);
+    default:
+      return "";
+  }
+}
+
+// One row of the file, a field for each column.
+template <typename FieldOf>
+void AppendRow(std::string& out, const std::vector<Figure>& columns, FieldOf field) {
+  for (size_t i = 0; i < columns.size(); ++i) {
     if (i > 0) out += kSeparator;
-    out += Field(fields[i]);
+    out += Field(field(columns[i]));
   }
   out += kLineEnd;
 }
 
-template <size_t N>
-void AppendHeader(std::string& out, const Figure (&columns)[N]) {
-  std::array<std::string, N> fields;
-  for (size_t i = 0; i < N; ++i) fields[i] = FigureHeader(columns[i]);
-  AppendRow(out, fields);
+void AppendHeader(std::string& out, const std::vector<Figure>& columns) {
+  AppendRow(out, columns, FigureHeader);
 }
 
 }  // namespace
-
-const FigureRow& FigureOf(Figure figure) { return kFigures[static_cast<size_t>(figure)]; }
 
 std::string FigureHeader(Figure figure) {
   const FigureRow& f = FigureOf(figure);
@@ -100,18 +137,16 @@ std::string FormatDecimal(double value, int decimals) {
 
 std::string DataCsv(const DataRecorder& r) {
   std::string out = kByteOrderMark;
-  AppendHeader(out, kFrameColumns);
-  for (const FrameRecord& f : r.frames) {
-    AppendRow<5>(out, {FormatInteger(f.frame), Number(Figure::CrankAngle, f.crankAngle),
-                       Number(Figure::Volume, f.volume), Number(Figure::Pressure, f.pressure),
-                       f.phase >= 0 ? PhaseCaption(f.phase) : ""});
-  }
+  AppendHeader(out, FrameColumns());
+  for (const FrameRecord& f : r.frames)
+    AppendRow(out, FrameColumns(), [&](Figure figure) { return FrameField(f, figure); });
   out += kLineEnd;
-  AppendHeader(out, kRevolutionColumns);
+  AppendHeader(out, RevolutionColumns());
   int64_t revolution = r.droppedRevolutions;
   for (const RevolutionRecord& rev : r.revolutions) {
-    AppendRow<3>(
-        out, {FormatInteger(++revolution), FormatInteger(rev.frame), FormatInteger(rev.joules)});
+    ++revolution;
+    AppendRow(out, RevolutionColumns(),
+              [&](Figure figure) { return RevolutionField(rev, revolution, figure); });
   }
   return out;
 }
@@ -119,8 +154,8 @@ std::string DataCsv(const DataRecorder& r) {
 bool DiagramPointAt(const SimState& s, double pctX, double pctY, double& volume, double& pressure) {
   if (s.AtmY == 0) return false;
   // The inverse of the plot: x = V cm³ / 2 from the origin, y = AtmY at 10 N/cm².
-  volume = 2 * (pctX - s.DiagOriginX) / 1000;
-  pressure = 10 * (pctY - s.DiagOriginY) / s.AtmY;
+  volume = 2 * (pctX - s.DiagOriginX) / (2 * kDiagramTwipsPerLitre);
+  pressure = kAtmosphereNcm2 * (pctY - s.DiagOriginY) / s.AtmY;
   return std::isfinite(volume) && std::isfinite(pressure);
 }
 

@@ -1,28 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The figures that leave the program, as one table (name, unit, decimals) that the data file
-// and the diagram's pointer readout both read, and the data file itself: CSV as Italian
-// spreadsheets open it (UTF-8 with a byte-order mark, ';' between fields, a decimal comma).
+// The data file, from the figures' rows (port/figure_table.h) that say its columns, their
+// headers and decimals: CSV as Italian spreadsheets open it (UTF-8 with a byte-order mark, ';'
+// between fields, a decimal comma); and the readout of a point of the diagram.
 #pragma once
 
 #include <string>
 
+#include "port/figure_table.h"
 #include "run/data_recorder.h"
 #include "sim/sim_state.h"
 
 namespace quindara {
 
-enum class Figure { Frame, CrankAngle, Volume, Pressure, Phase, Revolution, Energy };
-
-struct FigureRow {
-  Figure figure;
-  const char* name;    // the column's header, Italian
-  const char* symbol;  // in the readout: "V", "p"; empty where it has none
-  const char* unit;    // empty for a number without unit or a text
-  int decimals;        // in the file; -1 for a text
-  int readoutDecimals;
-};
-
-const FigureRow& FigureOf(Figure figure);
 // "Volume [dm³]"; the name alone for a figure without unit.
 std::string FigureHeader(Figure figure);
 

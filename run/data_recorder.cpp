@@ -6,14 +6,6 @@
 #include "run/phase_captions.h"
 
 namespace quindara {
-namespace {
-
-// Diagram twips per litre along the volume axis; one atmosphere, AtmY, counts as 10 N/cm².
-constexpr double kTwipsPerLitre = 500;
-constexpr double kAtmosphereNcm2 = 10;
-
-}  // namespace
-
 void RestartRecording(DataRecorder& r) {
   r.frames.clear();
   r.revolutions.clear();
@@ -27,7 +19,7 @@ void RecordFrame(DataRecorder& r, int64_t frame, const SimState& s) {
   const double pressure =
       s.AtmY != 0 ? kAtmosphereNcm2 * s.PressY / s.AtmY : std::numeric_limits<double>::quiet_NaN();
   r.frames.push_back(
-      {frame, s.CrankAngle, DiagramX(s.VolTotal) / kTwipsPerLitre, pressure, r.phase});
+      {frame, s.CrankAngle, DiagramX(s.VolTotal) / kDiagramTwipsPerLitre, pressure, r.phase});
   if (r.frames.size() > kMaxRecordedFrames) {
     r.frames.pop_front();
     ++r.droppedFrames;

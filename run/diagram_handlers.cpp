@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/diagram_handlers.h"
 
+#include "port/setting_table.h"
 #include "render/pv_diagram.h"
 #include "run/frame_loop.h"
 #include "run/indicators.h"
@@ -8,8 +9,8 @@
 namespace quindara {
 namespace {
 
-// The step of the arrows, in diagram twips.
-constexpr double kAtmosphericLineStep = 50;
+// The step of the arrows, in diagram twips (downward).
+const double kAtmosphericLineStep = RowOf(Setting::Pressure).step;
 
 // The arrows move the atmospheric line, redraw the diagram and restart the energy count.
 void MoveAtmosphericLine(Simulator& sim, double delta) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/indicators.h"
 
+#include "port/message_table.h"
 #include "sim/number_format.h"
 
 namespace quindara {
 namespace {
 
-constexpr char kEnergyPending[] = "calcolo...";
+constexpr const char* kEnergyPending = Text(Message::Calculating);
 
 // Twips the torque marker moves per unit of torque; positive torque moves it down.
 constexpr double kTorqueMarkerScale = 0.13;

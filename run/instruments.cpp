@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "port/figure_table.h"
+#include "port/message_table.h"
 #include "run/help_text.h"
 
 namespace quindara {
@@ -15,29 +17,6 @@ constexpr Control kInstruments[] = {
     C::BtRel, C::PcC,     C::BtStepb, C::BtStep,  C::LabVf,   C::Label19,
     C::LabS,  C::Label18, C::Label17, C::Label16, C::Label15, C::LabF,
     C::LabP,  C::LabEI,   C::LabE,    C::Label13, C::Label6,
-};
-
-// The readouts as --help and the guide describe them: the caption the window shows beside
-// each, and what it means.
-struct InstrumentHelp {
-  const char* caption;
-  const char* meaning;
-};
-
-constexpr InstrumentHelp kHelp[] = {
-    {"E :  [J/giro]",
-     "energia di un giro, l'area del ciclo (\"calcolo...\" finché il giro "
-     "dopo un cambiamento non è completo), in J"},
-    {"dE: [J]", "energia del passo: corsa per forza, in J"},
-    {"p:   [N / cm2]", "pressione relativa, sopra quella atmosferica, in N/cm²"},
-    {"f:    [N]", "forza sulla membrana, in N"},
-    {"ds: [cm]", "posizione della membrana dalla metà corsa, in cm"},
-    {"(senza etichetta)", "volume dell'aria dal lato freddo, in cm³"},
-    {"Coppia [Nm]",
-     "indicatore della coppia sulla manovella, in N·m: la barra rossa si "
-     "sposta dallo 0"},
-    {"Step> e <Step", "avanza o torna indietro di un fotogramma e si ferma"},
-    {"Relazione", "mostra o nasconde la relazione sul motore simulato"},
 };
 
 }  // namespace
@@ -64,7 +43,12 @@ void ToggleInstruments(Simulator& sim) { ShowInstruments(sim, !sim.instrumentsSh
 
 std::string InstrumentsHelp() {
   std::string out;
-  for (const InstrumentHelp& h : kHelp) out += HelpEntry(h.caption, h.meaning);
+  // The figures in the order of their rows, each with the caption the window shows beside it;
+  // then the buttons.
+  for (const FigureRow& row : FigureTable())
+    if (row.helpHead != nullptr) out += HelpEntry(row.helpHead, row.meaning);
+  out += HelpEntry(Text(Message::HelpSteps), Text(Message::HelpStepsMeaning));
+  out += HelpEntry(Text(Message::HelpReport), Text(Message::HelpReportMeaning));
   return out;
 }
 

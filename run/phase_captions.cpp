@@ -6,6 +6,8 @@
 
 #include <iterator>
 
+#include "port/message_table.h"
+
 namespace quindara {
 namespace {
 
@@ -19,10 +21,10 @@ struct Phase {
 // Four closed intervals with gaps of 0.01 rad between them; an angle in a gap, below 0 or
 // above the full turn leaves the captions as they are.
 constexpr Phase kPhases[] = {
-    {0, 2.198, "compressione  (pseudo isoterma)", false},
-    {2.208, kPi, "sposta per scaldare  (pseudo isocora)", true},
-    {3.1515, 5.338, "espansione   (pseudo isoterma)", false},
-    {5.348, 2 * kPi, "sposta per raffreddare  (pseudo isocora)", true},
+    {0, 2.198, Text(Message::PhaseCompression), false},
+    {2.208, kPi, Text(Message::PhaseHeating), true},
+    {3.1515, 5.338, Text(Message::PhaseExpansion), false},
+    {5.348, 2 * kPi, Text(Message::PhaseCooling), true},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "port/catalogue.h"
 #include "run/dispatch.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
@@ -18,72 +19,10 @@ constexpr Control kNone = Control::kCount;
 
 // The table, in the order the presets are applied: the settings first, as start-up leaves the
 // window, then the atmospheric line (which a setting would move back), the instruments, Go.
-const std::array<PresetRow, kPresetCount> kPresets = {{
-    {"temperatura",
-     PresetAction::Option,
-     "temperatura della parete calda, in °C",
-     "GRADI",
-     {{{"50", C::OpT0}, {"100", C::OpT1}, {"150", C::OpT2}, {"200", C::OpT3}}},
-     4,
-     0,
-     0,
-     kNone,
-     kNone},
-    {"membrana",
-     PresetAction::Option,
-     "volume della camera della membrana, in litri",
-     "LITRI",
-     {{{"1", C::OpV0}, {"2", C::OpV1}, {"3", C::OpV2}, {"5", C::OpV3}}},
-     4,
-     0,
-     0,
-     kNone,
-     kNone},
-    {"meccanismo",
-     PresetAction::Option,
-     "il meccanismo",
-     "TIPO",
-     {{{"rotativo", C::OptR}, {"lineare", C::OptL}, {"", kNone}, {"", kNone}}},
-     2,
-     0,
-     0,
-     kNone,
-     kNone},
-    {"pressione",
-     PresetAction::Presses,
-     "sposta la linea della pressione atmosferica di tanti passi (su se positivo, giù se "
-     "negativo), come le frecce del diagramma",
-     "PASSI",
-     {},
-     0,
-     -20,
-     20,
-     C::BtPp,
-     C::BtPm},
-    {"strumenti",
-     PresetAction::Instruments,
-     "mostra gli strumenti: pannello numerico, coppia, Step e Relazione (come Ctrl+D)",
-     "",
-     {{{kSwitchOn, kNone}, {"", kNone}, {"", kNone}, {"", kNone}}},
-     1,
-     0,
-     0,
-     kNone,
-     kNone},
-    {"avvia",
-     PresetAction::Start,
-     "avvia il motore dopo l'apertura (come Go)",
-     "",
-     {{{kSwitchOn, C::BtGo}, {"", kNone}, {"", kNone}, {"", kNone}}},
-     1,
-     0,
-     0,
-     kNone,
-     kNone},
-}};
+const std::array<SettingRow, kPresetCount>& kPresets = SettingTable();
 
-bool IsSwitch(const PresetRow& spec) {
-  return spec.action == PresetAction::Instruments || spec.action == PresetAction::Start;
+bool IsSwitch(const SettingRow& spec) {
+  return spec.action == SettingAction::Instruments || spec.action == SettingAction::Start;
 }
 
 // Row of a name, or kPresetCount.
@@ -153,13 +92,13 @@ std::string Quoted(const std::string& text) {
 
 std::string Names(const std::string& prefix) {
   std::string out;
-  for (const PresetRow& p : kPresets) out += (out.empty() ? "" : ", ") + prefix + p.name;
+  for (const SettingRow& p : kPresets) out += (out.empty() ? "" : ", ") + prefix + p.name;
   return out;
 }
 
-std::string BadValue(const PresetRow& spec, const std::string& value, const std::string& prefix) {
-  return "Valore " + Quoted(value) + " non valido per " + Quoted(prefix + spec.name) +
-         ": valori ammessi: " + AllowedValues(spec) + ".";
+std::string BadValue(const SettingRow& spec, const std::string& value, const std::string& prefix) {
+  return FillText(Text(Message::PresetBadValue),
+                  {Quoted(value), Quoted(prefix + spec.name), AllowedValues(spec)});
 }
 
 // A whole number as written by hand: an optional sign and a few digits.
@@ -182,11 +121,11 @@ bool ParseWhole(const std::string& text, int& value) {
 }
 
 // The value of a row for a text, or false.
-bool ValueOf(const PresetRow& spec, const std::string& text, int& value) {
-  if (spec.action == PresetAction::Presses)
+bool ValueOf(const SettingRow& spec, const std::string& text, int& value) {
+  if (spec.action == SettingAction::Presses)
     return ParseWhole(text, value) && value >= spec.minimum && value <= spec.maximum;
-  for (size_t i = 0; i < spec.choiceCount; ++i) {
-    if (text == spec.choices[i].value) {
+  for (size_t i = 0; i < spec.valueCount; ++i) {
+    if (text == spec.values[i].value) {
       value = static_cast<int>(i);
       return true;
     }
@@ -223,26 +162,24 @@ std::string Decoded(const std::string& text) {
 int PressesSinceSetting(const SimState& s) {
   SimState settled = s;
   ApplyTemperature(settled, s.TempIndex);
-  const double presses = (settled.AtmY - s.AtmY) / 50;
+  const double presses = (settled.AtmY - s.AtmY) / RowOf(Setting::Pressure).step;
   if (!std::isfinite(presses)) return 0;
   return static_cast<int>(std::nearbyint(std::clamp(presses, -1e6, 1e6)));
 }
 
 }  // namespace
 
-const std::array<PresetRow, kPresetCount>& PresetTable() { return kPresets; }
-
 bool Preset::Empty() const {
   return std::none_of(given.begin(), given.end(), [](bool g) { return g; });
 }
 
-std::string AllowedValues(const PresetRow& spec) {
-  if (spec.action == PresetAction::Presses)
-    return "un numero intero da " + std::to_string(spec.minimum) + " a " +
-           std::to_string(spec.maximum);
+std::string AllowedValues(const SettingRow& spec) {
+  if (spec.action == SettingAction::Presses)
+    return FillText(Text(Message::PresetRange),
+                    {std::to_string(spec.minimum), std::to_string(spec.maximum)});
   std::string out;
-  for (size_t i = 0; i < spec.choiceCount; ++i)
-    out += (i ? ", " : "") + std::string(spec.choices[i].value);
+  for (size_t i = 0; i < spec.valueCount; ++i)
+    out += (i ? ", " : "") + std::string(spec.values[i].value);
   return out;
 }
 
@@ -256,8 +193,8 @@ PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix)
     if (name.empty() && text.empty()) continue;
     const size_t row = PresetIndexOf(name);
     if (row == kPresetCount) {
-      refuse("Parametro " + Quoted(namePrefix + name) +
-             " sconosciuto: parametri ammessi: " + Names(namePrefix) + ".");
+      refuse(
+          FillText(Text(Message::PresetUnknown), {Quoted(namePrefix + name), Names(namePrefix)}));
       continue;
     }
     int value = 0;
@@ -269,8 +206,8 @@ PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix)
     result.preset.value[row] = value;
   }
   if (refused > kMaxPresetMessages)
-    result.errors.push_back("… e altri " + std::to_string(refused - kMaxPresetMessages) +
-                            " parametri non validi.");
+    result.errors.push_back(
+        FillText(Text(Message::PresetMore), {std::to_string(refused - kMaxPresetMessages)}));
   return result;
 }
 
@@ -297,8 +234,7 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      errors.push_back("Argomento " + Quoted(arg) +
-                       " non riconosciuto: opzioni ammesse: " + Names("--") + ".");
+      errors.push_back(FillText(Text(Message::PresetArgument), {Quoted(arg), Names("--")}));
       continue;
     }
     const std::string body = arg.substr(2);
@@ -315,8 +251,8 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
       // The value is the next argument, whatever it starts with: "--pressione -2".
       pairs.emplace_back(body, args[++i]);
     } else {
-      errors.push_back("Manca il valore di " + Quoted(arg) +
-                       ": valori ammessi: " + AllowedValues(kPresets[row]) + ".");
+      errors.push_back(
+          FillText(Text(Message::PresetMissing), {Quoted(arg), AllowedValues(kPresets[row])}));
     }
   }
   return pairs;
@@ -326,18 +262,18 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
   std::vector<PresetStep> steps;
   for (size_t row = 0; row < kPresetCount; ++row) {
     if (!preset.given[row]) continue;
-    const PresetRow& spec = kPresets[row];
+    const SettingRow& spec = kPresets[row];
     const int value = preset.value[row];
     switch (spec.action) {
-      case PresetAction::Option:
-      case PresetAction::Start:
-        steps.push_back({false, spec.choices[static_cast<size_t>(value)].control});
+      case SettingAction::Option:
+      case SettingAction::Start:
+        steps.push_back({false, spec.values[static_cast<size_t>(value)].control});
         break;
-      case PresetAction::Presses:
+      case SettingAction::Presses:
         for (int i = 0; i < std::abs(value); ++i)
           steps.push_back({false, value > 0 ? spec.up : spec.down});
         break;
-      case PresetAction::Instruments:
+      case SettingAction::Instruments:
         steps.push_back({true, kNone});
         break;
     }
@@ -361,29 +297,29 @@ void ApplyPreset(Simulator& sim, const Preset& preset) {
 
 std::string PresetQuery(const Simulator& sim) {
   std::string out;
-  auto add = [&](const PresetRow& spec, const std::string& value) {
+  auto add = [&](const SettingRow& spec, const std::string& value) {
     // Appended piece by piece: GCC 12 at -O3 takes "literal" + std::string for an overlapping
     // copy (-Wrestrict) and the release build stops.
     if (!out.empty()) out += '&';
     out.append(spec.name).append("=").append(value);
   };
-  for (const PresetRow& spec : kPresets) {
+  for (const SettingRow& spec : kPresets) {
     switch (spec.action) {
-      case PresetAction::Option:
-        for (size_t i = 0; i < spec.choiceCount; ++i) {
-          const Control c = spec.choices[i].control;
-          if (sim.selected[static_cast<size_t>(GroupOf(c))] == c) add(spec, spec.choices[i].value);
+      case SettingAction::Option:
+        for (size_t i = 0; i < spec.valueCount; ++i) {
+          const Control c = spec.values[i].control;
+          if (sim.selected[static_cast<size_t>(GroupOf(c))] == c) add(spec, spec.values[i].value);
         }
         break;
-      case PresetAction::Presses: {
+      case SettingAction::Presses: {
         const int presses = std::clamp(PressesSinceSetting(sim.st), spec.minimum, spec.maximum);
         if (presses != 0) add(spec, std::to_string(presses));
         break;
       }
-      case PresetAction::Instruments:
+      case SettingAction::Instruments:
         if (sim.instrumentsShown) add(spec, kSwitchOn);
         break;
-      case PresetAction::Start:
+      case SettingAction::Start:
         if (sim.st.Running && sim.runCounters != nullptr) add(spec, kSwitchOn);
         break;
     }
@@ -393,7 +329,7 @@ std::string PresetQuery(const Simulator& sim) {
 
 std::string PresetHelp(const std::string& namePrefix) {
   std::string out;
-  for (const PresetRow& spec : kPresets) {
+  for (const SettingRow& spec : kPresets) {
     std::string head = namePrefix + spec.name;
     if (*spec.valueLabel != '\0') head += std::string(" ") + spec.valueLabel;
     std::string text = spec.meaning;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Presets: settings given before the window opens (the page's address, the program's options),
 // applied after start-up as the user's clicks, in the order of the table. One table says each
-// parameter's name, its allowed values and the control each value clicks; the parser, the
-// messages, the help text and the address of the current settings all read it.
+// parameter's name, its allowed values and the control each value clicks (port/setting_table.h);
+// the parser, the messages, the help text and the address of the current settings all read it.
 #pragma once
 
 #include <array>
@@ -12,37 +12,13 @@
 #include <vector>
 
 #include "port/control.h"
+#include "port/setting_table.h"
 #include "run/simulator.h"
 
 namespace quindara {
 
-enum class PresetAction {
-  Option,       // one of the values: clicks that value's option
-  Presses,      // a whole number: that many clicks of the up control, of the down one if negative
-  Instruments,  // "1": shows the instruments
-  Start,        // "1": clicks Go
-};
-
-struct PresetChoice {
-  const char* value;
-  Control control;  // Control::kCount where the value clicks nothing
-};
-
-struct PresetRow {
-  const char* name;
-  PresetAction action;
-  const char* meaning;     // for the help, Italian
-  const char* valueLabel;  // "GRADI" in "--temperatura GRADI"; empty for a switch
-  std::array<PresetChoice, 4> choices;
-  size_t choiceCount;
-  int minimum, maximum;  // Presses
-  Control up, down;      // Presses
-};
-
-inline constexpr size_t kPresetCount = 6;
-const std::array<PresetRow, kPresetCount>& PresetTable();
-// The value an option preset or a switch takes from its row, "1" for a switch.
-inline constexpr char kSwitchOn[] = "1";
+// The presets are the rows of the setting table, in its order.
+inline constexpr size_t kPresetCount = kSettingCount;
 
 // A preset as given: for each row of the table, whether it was given and its value (the index
 // of the choice, or the number of presses).
@@ -96,6 +72,6 @@ std::string PresetQuery(const Simulator& sim);
 // One line per parameter, "  --temperatura GRADI   ...: 50, 100, 150, 200", for --help.
 std::string PresetHelp(const std::string& namePrefix);
 // The allowed values of a row, as the messages and the help give them.
-std::string AllowedValues(const PresetRow& spec);
+std::string AllowedValues(const SettingRow& spec);
 
 }  // namespace quindara

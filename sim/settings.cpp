@@ -1,32 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/settings.h"
 
-#include <array>
+#include <cstddef>
 
+#include "port/setting_table.h"
 #include "sim/gas_model.h"
 #include "sim/skip_on_error.h"
 
 namespace quindara {
 namespace {
 
-// Hot-wall temperature of each OpT option, in K: "50°", "100°", "150°", "200°".
-constexpr std::array<int32_t, 4> kHotWallTemperature = {323, 373, 423, 473};
+// The options' rows: the hot wall in K for "50°" … "200°"; the membrane chamber's volume in cm³
+// and the membrane's area in cm² for "1 litro" … "5 litri".
+const SettingRow& kTemperatures = RowOf(Setting::Temperature);
+const SettingRow& kMembranes = RowOf(Setting::Membrane);
 
-struct Membrane {
-  int32_t volume;  // cm³
-  int32_t area;    // cm²
-};
-// Membrane of each OpV option: "1 litro", "2 litri", "3 litri", "5 litri".
-constexpr std::array<Membrane, 4> kMembranes = {
-    {{1000, 400}, {2000, 800}, {3000, 1200}, {5000, 2000}}};
-
-bool InTable(int16_t index) { return index >= 0 && index < 4; }
+bool InTable(const SettingRow& row, int16_t index) {
+  return index >= 0 && static_cast<size_t>(index) < row.valueCount;
+}
 
 }  // namespace
 
 void ApplyTemperature(SimState& s, int16_t index) {
   const int32_t k = PressureFactor(s);
-  if (InTable(index)) s.THot = kHotWallTemperature[index];
+  if (InTable(kTemperatures, index)) s.THot = kTemperatures.values[index].model;
   s.TMean = (s.TCold + s.THot) / 2.0;
 
   // All of the displacer's air cold, and all of it hot. The engine is vented, so the
@@ -42,9 +39,9 @@ void ApplyTemperature(SimState& s, int16_t index) {
 }
 
 void ApplyMembrane(SimState& s, int16_t index) {
-  if (!InTable(index)) return;
-  s.MembraneVol = kMembranes[index].volume;
-  s.MembraneArea = kMembranes[index].area;
+  if (!InTable(kMembranes, index)) return;
+  s.MembraneVol = kMembranes.values[index].model;
+  s.MembraneArea = kMembranes.values[index].modelArea;
 }
 
 }  // namespace quindara

@@ -16,7 +16,10 @@ inline constexpr double kPi = 3.1415;
 // integer with ties to even (the default rounding mode; std::round would round ties away).
 inline int32_t RoundTiesToEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-// A volume of V cm³ lies at the PV diagram's abscissa V/2 (500 twips per litre).
+// The PV diagram's scale: a litre is 500 twips along the volume axis, so a volume of V cm³ lies
+// at the abscissa V/2; one atmosphere, at the ordinate AtmY, counts as 10 N/cm².
+inline constexpr double kDiagramTwipsPerLitre = 500;
+inline constexpr double kAtmosphereNcm2 = 10;
 inline double DiagramX(int32_t volume) { return volume / 2.0; }
 
 struct SimState {

@@ -192,9 +192,9 @@ TEST(Presets, HelpListsEveryParameterWithItsValues) {
     if (c == '\n') c = ' ';
     if (c != ' ' || help.empty() || help.back() != ' ') help += c;
   }
-  for (const PresetRow& spec : PresetTable()) {
+  for (const SettingRow& spec : SettingTable()) {
     EXPECT_TRUE(Contains(help, std::string("--") + spec.name)) << spec.name;
-    if (spec.action == PresetAction::Option) {
+    if (spec.action == SettingAction::Option) {
       EXPECT_TRUE(Contains(help, AllowedValues(spec))) << spec.name;
     }
   }

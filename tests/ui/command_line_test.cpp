@@ -40,7 +40,7 @@ TEST(CommandLine, ActionsAndUsageErrors) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndInstrument) {
   const std::string help = HelpText();
-  for (const PresetRow& spec : PresetTable())
+  for (const SettingRow& spec : SettingTable())
     EXPECT_NE(help.find(std::string("--") + spec.name), std::string::npos) << spec.name;
   for (const char* word : {"Ctrl+D", "Ctrl+E", "Ctrl+S", "F11", "Ctrl+P", "E :  [J/giro]",
                            "Coppia [Nm]", "N/cm²", "stato 2", "--version"})

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts that belong to no control, setting, figure or command: the help's paragraphs, the
+// messages, the phase captions, the page's own words. One row each: an id that stays when the
+// text changes, the text (%1, %2 … stand for what is filled in), where it appears and how wide
+// it may be.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace quindara {
+
+enum class Message {
+  PhaseCompression,
+  PhaseHeating,
+  PhaseExpansion,
+  PhaseCooling,
+  Calculating,
+  HelpUsage,
+  HelpAbout,
+  HelpOptions,
+  HelpHelp,
+  HelpVersion,
+  HelpKeys,
+  HelpInstruments,
+  HelpSteps,
+  HelpStepsMeaning,
+  HelpReport,
+  HelpReportMeaning,
+  UsageTry,
+  PresetUnknown,
+  PresetBadValue,
+  PresetMore,
+  PresetArgument,
+  PresetMissing,
+  PresetRange,
+  SaveFailed,
+  PrintFailed,
+  PageLoading,
+  PageNoScript,
+  PageClosed,
+  PageReopen,
+  PageNoticeClose,
+  PageLinkCopied,
+  PageLinkByHand,
+  PageTooLongOne,
+  PageTooLongMany,
+  PagePictureFailed,
+  PageControlsNotLoaded,
+  PagePngFailed,
+};
+inline constexpr size_t kMessageCount = 37;
+
+// Where a text may be as wide as it likes (it wraps), its width is 0.
+struct MessageRow {
+  Message message;
+  const char* id;
+  const char* text;
+  const char* where;
+  int width;
+};
+
+namespace message_rows {
+// clang-format off
+inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
+    {Message::PhaseCompression, "fase.compressione", "compressione  (pseudo isoterma)",
+     "phase caption LabM(0) above the engine, and the data file's phase column", 273},
+    {Message::PhaseHeating, "fase.riscaldamento", "sposta per scaldare  (pseudo isocora)",
+     "phase caption LabM(0)", 273},
+    {Message::PhaseExpansion, "fase.espansione", "espansione   (pseudo isoterma)",
+     "phase caption LabM(0)", 273},
+    {Message::PhaseCooling, "fase.raffreddamento", "sposta per raffreddare  (pseudo isocora)",
+     "phase caption LabM(0)", 273},
+    {Message::Calculating, "energia.calcolo", "calcolo...",
+     "LabE while the first revolution after a change runs, in red", 73},
+    {Message::HelpUsage, "aiuto.uso", "Uso: quindara [OPZIONI]", "first line of --help", 79},
+    {Message::HelpAbout, "aiuto.programma",
+     "Simulatore didattico di un piccolo motore ad aria calda (ciclo di Stirling) con una\n"
+     "membrana di gomma: il motore animato a sinistra, il diagramma pressione-volume a\n"
+     "destra.",
+     "--help, below the usage; lines of at most 79 characters", 79},
+    {Message::HelpOptions, "aiuto.opzioni",
+     "Opzioni, applicate dopo l'apertura come i clic dell'utente, in quest'ordine; quelle\n"
+     "con un valore si scrivono anche --nome=valore. Un'opzione o un valore non validi\n"
+     "danno un messaggio e l'uscita con stato 2, senza aprire la finestra.",
+     "--help, above the options; lines of at most 79 characters", 79},
+    {Message::HelpHelp, "aiuto.aiuto", "mostra questo aiuto", "--help, beside -h, --help", 55},
+    {Message::HelpVersion, "aiuto.versione", "mostra la versione",
+     "--help, beside -v, --version", 55},
+    {Message::HelpKeys, "aiuto.tasti", "Tasti nella finestra:", "--help, above the keys", 79},
+    {Message::HelpInstruments, "aiuto.strumenti", "Gli strumenti (Ctrl+D, --strumenti):",
+     "--help, above the instruments", 79},
+    {Message::HelpSteps, "aiuto.passi", "Step> e <Step",
+     "--help, the head of the step buttons' line", 22},
+    {Message::HelpStepsMeaning, "aiuto.passi.significato",
+     "avanza o torna indietro di un fotogramma e si ferma", "--help, beside Step> e <Step", 0},
+    {Message::HelpReport, "aiuto.relazione", "Relazione",
+     "--help, the head of the report button's line", 22},
+    {Message::HelpReportMeaning, "aiuto.relazione.significato",
+     "mostra o nasconde la relazione sul motore simulato", "--help, beside Relazione", 0},
+    {Message::UsageTry, "uso.prova", "Prova «quindara --help».",
+     "stderr, after the messages of a bad command line", 0},
+    {Message::PresetUnknown, "preset.sconosciuto",
+     "Parametro %1 sconosciuto: parametri ammessi: %2.",
+     "a refused parameter (%1 the name as given, %2 the names): stderr, the page's notice", 0},
+    {Message::PresetBadValue, "preset.valore",
+     "Valore %1 non valido per %2: valori ammessi: %3.",
+     "a refused value (%1 the value, %2 the name, %3 the values): stderr, the page's notice", 0},
+    {Message::PresetMore, "preset.altri", "… e altri %1 parametri non validi.",
+     "after the first refused parameters (%1 how many more)", 0},
+    {Message::PresetArgument, "preset.argomento",
+     "Argomento %1 non riconosciuto: opzioni ammesse: %2.",
+     "an argument that is no option (%1 as given, %2 the options): stderr", 0},
+    {Message::PresetMissing, "preset.manca", "Manca il valore di %1: valori ammessi: %2.",
+     "an option given without its value (%1 the option, %2 the values): stderr", 0},
+    {Message::PresetRange, "preset.intervallo", "un numero intero da %1 a %2",
+     "the values a whole-number parameter takes, in the messages and the help", 0},
+    {Message::SaveFailed, "salva.errore", "Impossibile salvare il file «%1»: %2.",
+     "message box when a file could not be written (%1 the path, %2 the reason)", 0},
+    {Message::PrintFailed, "stampa.errore", "La stampa non è riuscita.",
+     "message box when printing failed", 0},
+    {Message::PageLoading, "pagina.caricamento", "Caricamento di Quindara…",
+     "the page's line until its first picture shows", 0},
+    {Message::PageNoScript, "pagina.senza-script",
+     "Quindara ha bisogno di JavaScript: attivalo nel browser e ricarica la pagina.",
+     "the page where scripts are off", 0},
+    {Message::PageClosed, "pagina.chiusa", "Quindara è stata chiusa.",
+     "the page after X closed the window", 0},
+    {Message::PageReopen, "pagina.riapri", "Riapri Quindara",
+     "the page's button after X closed the window", 0},
+    {Message::PageNoticeClose, "pagina.avviso.chiudi", "Chiudi",
+     "the button that closes the page's notice", 0},
+    {Message::PageLinkCopied, "pagina.collegamento.copiato", "Collegamento copiato",
+     "a short word under the title bar's link button", 0},
+    {Message::PageLinkByHand, "pagina.collegamento.a-mano",
+     "Il collegamento non si può copiare da qui: %1",
+     "the page's notice when the clipboard refused (%1 the link)", 0},
+    {Message::PageTooLongOne, "pagina.indirizzo.uno",
+     "Indirizzo troppo lungo: un parametro oltre i primi %1 è stato ignorato.",
+     "the page's notice (%1 the parameters kept)", 0},
+    {Message::PageTooLongMany, "pagina.indirizzo.molti",
+     "Indirizzo troppo lungo: %1 parametri oltre i primi %2 sono stati ignorati.",
+     "the page's notice (%1 the parameters dropped, %2 those kept)", 0},
+    {Message::PagePictureFailed, "pagina.immagine.errore",
+     "L'immagine non si è potuta salvare: %1.",
+     "the page's notice when a picture failed (%1 one of the two reasons below)", 0},
+    {Message::PageControlsNotLoaded, "pagina.immagine.controlli",
+     "il disegno dei controlli non si è caricato", "a reason in pagina.immagine.errore", 0},
+    {Message::PagePngFailed, "pagina.immagine.png", "il PNG non si è potuto fare",
+     "a reason in pagina.immagine.errore", 0},
+}};
+// clang-format on
+}  // namespace message_rows
+
+inline constexpr const std::array<MessageRow, kMessageCount>& MessageTable() {
+  return message_rows::kRows;
+}
+inline constexpr const char* Text(Message message) {
+  return message_rows::kRows[static_cast<size_t>(message)].text;
+}
+
+}  // namespace quindara

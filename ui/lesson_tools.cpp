@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lesson_tools.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -11,13 +12,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
-#include "run/data_export.h"
+#include "port/command_table.h"
+#include "port/message_table.h"
 #include "run/indicators.h"
-#include "run/instruments.h"
+#include "run/lesson_commands.h"
 #include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -25,10 +30,6 @@
 namespace quindara {
 namespace {
 
-// Where the readout stands from the pointer, in pixels.
-constexpr int kReadoutGap = 16;
-// Room kept around the current point's marker that the readout never covers.
-constexpr int kMarkerRoom = 4;
 // How often a shown readout looks where the marker has gone.
 constexpr int kFollowMs = 40;
 
@@ -45,21 +46,20 @@ QByteArray Png(const QPixmap& picture) {
   return bytes;
 }
 
-bool IsDiagramButton(Control c) {
-  return c == Control::BtClear || c == Control::BtPp || c == Control::BtPm;
+bool InDiagramPicture(Control c) {
+  return std::find(std::begin(kNotInDiagramPicture), std::end(kNotInDiagramPicture), c) ==
+         std::end(kNotInDiagramPicture);
 }
+
+QString TextOf(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
 LessonTools::LessonTools(MainWindow& window) : window_(window) {
-  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), &window_), &QShortcut::activated,
-          this, [this] {
-            if (!window_.Closed()) ToggleInstruments(window_.Sim());
-          });
-  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+E")), &window_), &QShortcut::activated,
-          this, [this] { SaveData(); });
-  connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), &window_), &QShortcut::activated,
-          this, [this] { SaveWindowPicture(); });
+  for (const Command command : {Command::Instruments, Command::SaveData, Command::SaveWindow}) {
+    connect(new QShortcut(QKeySequence(TextOf(RowOf(command).key)), &window_),
+            &QShortcut::activated, this, [this, command] { Run(command); });
+  }
 
   askFileName = [this](const QString& title, const QString& proposed, const QString& filter) {
     return QFileDialog::getSaveFileName(&window_, title, proposed, filter);
@@ -120,26 +120,39 @@ void LessonTools::ApplyAfterStartUp(const Preset& preset) {
 }
 
 QString LessonTools::ProposedName(const QString& kind, const QString& suffix, const QDateTime& at) {
-  return QStringLiteral("quindara-%1-%2.%3")
-      .arg(kind, at.toString(QStringLiteral("yyyyMMdd-HHmm")), suffix);
+  return TextOf(kProposedFileName).arg(kind, at.toString(QStringLiteral("yyyyMMdd-HHmm")), suffix);
 }
 
-bool LessonTools::Save(const QString& title, const QString& kind, const QString& suffix,
-                       const QString& filter, const QByteArray& contents) {
+bool LessonTools::Run(Command command) {
+  switch (command) {
+    case Command::SaveData:
+      return SaveData();
+    case Command::SaveWindow:
+      return SaveWindowPicture();
+    case Command::SaveDiagram:
+      return SaveDiagramPicture();
+    default:
+      return RunCommand(window_.Sim(), command).done;
+  }
+}
+
+bool LessonTools::Save(Command command, const QByteArray& contents) {
+  const CommandRow& row = RowOf(command);
+  const QString suffix = TextOf(row.extension);
   const QString folder =
       DefaultFolder(suffix == QLatin1String("csv") ? QStandardPaths::DocumentsLocation
                                                    : QStandardPaths::PicturesLocation);
   const QString proposed =
-      QDir(folder).filePath(ProposedName(kind, suffix, QDateTime::currentDateTime()));
-  const QString path = askFileName(title, proposed, filter);
+      QDir(folder).filePath(ProposedName(TextOf(row.id), suffix, QDateTime::currentDateTime()));
+  const QString path = askFileName(TextOf(row.title), proposed, TextOf(row.filter));
   if (path.isEmpty()) return false;
   // Written whole or not at all: the file appears only when everything is on the disk.
   QSaveFile file(path);
   const bool written =
       file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
   if (!written) {
-    showError(QStringLiteral("Impossibile salvare il file «%1»: %2.")
-                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    showError(
+        TextOf(Text(Message::SaveFailed)).arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;
   }
   return true;
@@ -147,22 +160,19 @@ bool LessonTools::Save(const QString& title, const QString& kind, const QString&
 
 bool LessonTools::SaveData() {
   if (window_.Closed()) return false;
-  const std::string csv = DataCsv(window_.Sim().recorder);
-  return Save(QStringLiteral("Salva i dati"), QStringLiteral("dati"), QStringLiteral("csv"),
-              QStringLiteral("Dati CSV (*.csv)"),
-              QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  const CommandResult csv = RunCommand(window_.Sim(), Command::SaveData);
+  return csv.done && Save(Command::SaveData,
+                          QByteArray(csv.data.data(), static_cast<qsizetype>(csv.data.size())));
 }
 
 bool LessonTools::SaveWindowPicture() {
-  if (window_.Closed()) return false;
-  return Save(QStringLiteral("Salva la finestra"), QStringLiteral("finestra"),
-              QStringLiteral("png"), QStringLiteral("Immagine PNG (*.png)"), Png(WindowPicture()));
+  if (window_.Closed() || !RunCommand(window_.Sim(), Command::SaveWindow).done) return false;
+  return Save(Command::SaveWindow, Png(WindowPicture()));
 }
 
 bool LessonTools::SaveDiagramPicture() {
-  if (window_.Closed()) return false;
-  return Save(QStringLiteral("Salva il diagramma"), QStringLiteral("diagramma"),
-              QStringLiteral("png"), QStringLiteral("Immagine PNG (*.png)"), Png(DiagramPicture()));
+  if (window_.Closed() || !RunCommand(window_.Sim(), Command::SaveDiagram).done) return false;
+  return Save(Command::SaveDiagram, Png(DiagramPicture()));
 }
 
 QPixmap LessonTools::WindowPicture() const { return window_.grab(); }
@@ -175,15 +185,15 @@ QPixmap LessonTools::DiagramPicture() const {
   picture.setDevicePixelRatio(dpr);
   picture.fill(Qt::white);
   QPainter painter(&picture);
-  // The box with its border and its drawing, then every control on it but its buttons, in
-  // stacking order (the last child painted is on top).
+  // The box with its border and its drawing, then every control on it but its buttons and the
+  // settings' frames, in stacking order (the last child painted is on top).
   box->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
   client.render(&painter, client.pos(), QRegion(), QWidget::DrawWindowBackground);
   // The client area cuts its controls off, as it does in the window.
   painter.setClipRect(QRect(client.pos(), client.size()));
   for (QObject* object : client.children()) {
     auto* child = qobject_cast<QWidget*>(object);
-    if (!child || child->isHidden() || IsDiagramButton(ControlOfWidget(child))) continue;
+    if (!child || child->isHidden() || !InDiagramPicture(ControlOfWidget(child))) continue;
     child->render(&painter, client.pos() + child->pos());
   }
   return picture;
@@ -191,9 +201,12 @@ QPixmap LessonTools::DiagramPicture() const {
 
 QMenu* LessonTools::DiagramMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  menu->addAction(QStringLiteral("Salva i dati"), this, [this] { SaveData(); });
-  menu->addAction(QStringLiteral("Salva la finestra"), this, [this] { SaveWindowPicture(); });
-  menu->addAction(QStringLiteral("Salva il diagramma"), this, [this] { SaveDiagramPicture(); });
+  for (const CommandRow& row : CommandTable()) {
+    if (!row.inDiagramMenu || row.frontEnds == FrontEnds::Page) continue;
+    QAction* action =
+        menu->addAction(TextOf(row.title), this, [this, command = row.command] { Run(command); });
+    if (*row.key != '\0') action->setShortcut(QKeySequence(TextOf(row.key)));
+  }
   return menu;
 }
 
@@ -210,32 +223,37 @@ QRect LessonTools::MarkerOnScreen() const {
 }
 
 void LessonTools::ShowReadout(QPoint at) {
-  const SimState& s = window_.Sim().st;
   QWidget& client = static_cast<PictureBox*>(window_.Widget(Control::Pct))->Client();
   const qreal twipsPerPixel = kTwipsPerPixel / window_.Zoom();
-  double volume = 0, pressure = 0;
-  if (!DiagramPointAt(s, at.x() * twipsPerPixel, at.y() * twipsPerPixel, volume, pressure)) {
+  const std::string text = ReadoutAt(window_.Sim(), at.x() * twipsPerPixel, at.y() * twipsPerPixel);
+  if (text.empty()) {
     HideReadout();
     return;
   }
   pointer_ = at;
-  readout_->setText(QString::fromStdString(PointReadout(volume, pressure)));
+  readout_->setText(QString::fromStdString(text));
   readout_->adjustSize();
-  // Beside the pointer, on the first side that leaves the current point's marker free.
-  const QRect keepFree =
-      MarkerOnScreen().adjusted(-kMarkerRoom, -kMarkerRoom, kMarkerRoom, kMarkerRoom);
+  // Beside the pointer, in the first place that keeps clear of the current point's marker and
+  // inside the screen, else the first inside it.
+  const QRect keepFree = MarkerOnScreen().adjusted(-kReadoutMarkerRoom, -kReadoutMarkerRoom,
+                                                   kReadoutMarkerRoom, kReadoutMarkerRoom);
   const QPoint pointer = client.mapToGlobal(at);
   const QSize size = readout_->size();
-  const QPoint sides[] = {
-      {kReadoutGap, kReadoutGap},
-      {kReadoutGap, -kReadoutGap - size.height()},
-      {-kReadoutGap - size.width(), kReadoutGap},
-      {-kReadoutGap - size.width(), -kReadoutGap - size.height()},
-  };
+  const QScreen* screen = window_.screen();
+  const QRect visible = screen ? screen->availableGeometry() : QRect();
   QRect place;
-  for (const QPoint& side : sides) {
-    place = QRect(pointer + side, size);
-    if (!place.intersects(keepFree)) break;
+  int best = -1;
+  for (const ReadoutPlace& p : kReadoutPlaces) {
+    const QPoint corner(pointer.x() + qRound(p.gapsX * kReadoutGap + p.widthsX * size.width()),
+                        pointer.y() + qRound(p.gapsY * kReadoutGap + p.heightsY * size.height()));
+    const QRect box(corner, size);
+    const int score =
+        (box.intersects(keepFree) ? 0 : 2) + (visible.isNull() || visible.contains(box) ? 1 : 0);
+    if (score > best) {
+      best = score;
+      place = box;
+    }
+    if (score == 3) break;
   }
   readout_->move(place.topLeft());
   readout_->show();

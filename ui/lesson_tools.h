@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "port/command_table.h"
 #include "run/presets.h"
 
 class QLabel;
@@ -38,7 +39,7 @@ class LessonTools : public QObject {
   bool SaveDiagramPicture();
 
   // The window as shown, at its zoom and device pixel ratio; the diagram box alone with its
-  // labels and markers, without the buttons on it.
+  // labels and markers, without the buttons and the settings' frames on it.
   QPixmap WindowPicture() const;
   QPixmap DiagramPicture() const;
   // "quindara-dati-20261225-0915.csv".
@@ -58,8 +59,10 @@ class LessonTools : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool Save(const QString& title, const QString& kind, const QString& suffix, const QString& filter,
-            const QByteArray& contents);
+  // A lesson command, as its key or its menu entry gives it.
+  bool Run(Command command);
+  // Writes a command's file: the dialog with its title, the proposed name and its filter.
+  bool Save(Command command, const QByteArray& contents);
   // The readout for a point of the diagram's client area, in pixels.
   void ShowReadout(QPoint at);
   void HideReadout();

@@ -230,7 +230,7 @@ TEST(LessonTools, AFailedSaveShowsItsReasonAndLeavesNoFile) {
             QStringList({"cartella"}));
 }
 
-TEST(LessonTools, DiagramPictureHasItsLabelsButNotItsButtons) {
+TEST(LessonTools, DiagramPictureHasItsLabelsButNotItsButtonsAndSettings) {
   auto window = StartedWindow();
   const QImage diagram = window->Tools().DiagramPicture().toImage();
   const QImage box = window->Widget(C::Pct)->grab().toImage();
@@ -245,11 +245,16 @@ TEST(LessonTools, DiagramPictureHasItsLabelsButNotItsButtons) {
            box.copy(d).convertToFormat(QImage::Format_RGB32);
   };
   // The labels and the calibration square's caption as the window shows them; where the
-  // buttons stand, the diagram instead.
+  // buttons and the settings' frames stand, the diagram instead.
   for (Control c :
        {C::Label1, C::Label2, C::Label3, C::Label20, C::Label21, C::Label40, C::Label44})
     EXPECT_TRUE(same(inBox(c))) << ControlName(c);
-  for (Control c : {C::BtClear, C::BtPp, C::BtPm}) EXPECT_FALSE(same(inBox(c))) << ControlName(c);
+  for (Control c : {C::BtClear, C::BtPp, C::BtPm, C::Frm1, C::Frm2})
+    EXPECT_FALSE(same(inBox(c))) << ControlName(c);
+  // Where a setting's frame stood, the diagram's white.
+  const QRect frame = inBox(C::Frm2);
+  const qreal dpr = diagram.devicePixelRatio();
+  EXPECT_EQ(diagram.pixelColor(QPoint(frame.left() + 3, frame.top() + 3) * dpr), QColor(Qt::white));
 }
 
 TEST(LessonTools, DiagramMenuOffersTheThreeSaves) {
@@ -282,6 +287,11 @@ TEST(LessonTools, ReadoutShowsThePointUnderThePointerAndLeavesTheMarkerFree) {
     for (const QPoint& at : {onLine, onMarker}) {
       QTest::mouseMove(&client, at);
       ASSERT_TRUE(QTest::qWaitFor([&] { return readout->isVisible(); }, kWaitMs));
+      // Away from the marker, above right of the pointer, as the page places it.
+      if (at == onLine) {
+        EXPECT_EQ(readout->pos(),
+                  client.mapToGlobal(at) + QPoint(kReadoutGap, -kReadoutGap - readout->height()));
+      }
       double v = 0, p = 0;
       ASSERT_TRUE(DiagramPointAt(s, at.x() * 15 / zoom, at.y() * 15 / zoom, v, p));
       EXPECT_EQ(readout->text().toStdString(), PointReadout(v, p));

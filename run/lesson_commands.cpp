@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run/lesson_commands.h"
+
+#include "run/data_export.h"
+#include "run/instruments.h"
+#include "run/presets.h"
+
+namespace quindara {
+
+CommandResult RunCommand(Simulator& sim, Command command) {
+  CommandResult result;
+  if (sim.closed) return result;
+  result.done = true;
+  switch (command) {
+    case Command::Instruments:
+      ToggleInstruments(sim);
+      break;
+    case Command::SaveData:
+      result.data = DataCsv(sim.recorder);
+      break;
+    case Command::CopyLink:
+      result.data = PresetQuery(sim);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+std::string ReadoutAt(const Simulator& sim, double pctX, double pctY) {
+  double volume = 0, pressure = 0;
+  if (sim.closed || !DiagramPointAt(sim.st, pctX, pctY, volume, pressure)) return "";
+  return PointReadout(volume, pressure);
+}
+
+}  // namespace quindara

@@ -23,13 +23,13 @@ int Pixels(int twips) { return PixelsOf(twips); }
 
 }  // namespace
 
-std::string FillText(const char* pattern, std::initializer_list<std::string> arguments) {
+std::string FillText(const char* pattern, const std::vector<std::string>& arguments) {
   std::string out;
   for (const char* p = pattern; *p != '\0'; ++p) {
     const size_t n = p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? static_cast<size_t>(p[1] - '1')
                                                                : arguments.size();
     if (n < arguments.size()) {
-      out += *(arguments.begin() + n);
+      out += arguments[n];
       ++p;
     } else {
       out += *p;

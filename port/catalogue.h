@@ -6,7 +6,6 @@
 // front ends is in one of these rows; CatalogueTexts lists them all, each with an id of its own.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ struct CatalogueText {
 };
 
 // The text with %1, %2 … replaced by the arguments, in order; a %N without its argument stays.
-std::string FillText(const char* pattern, std::initializer_list<std::string> arguments);
+std::string FillText(const char* pattern, const std::vector<std::string>& arguments);
 
 // Every non-empty user-visible text, each once with an id of its own, in the order of the
 // tables: the source that translations copy.

@@ -84,6 +84,16 @@ TEST(Instruments, HelpNamesEachReadoutWithItsUnit) {
   for (const char* word :
        {"E :  [J/giro]", "in J", "N/cm²", "in N", "in cm", "cm³", "N·m", "Step>", "Relazione"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
+  // Every caption the shown instruments carry heads a line of its own, as the window shows it.
+  int captions = 0;
+  for (const ControlRow& row : ControlTable()) {
+    if (!IsInstrument(row.control) || row.kind != Kind::Label || *row.text == '\0') continue;
+    if (std::string(row.text) == "0") continue;  // the gauge's zero, not a caption
+    ++captions;
+    EXPECT_NE(("\n" + help).find(std::string("\n  ") + row.text + " "), std::string::npos)
+        << row.name;
+  }
+  EXPECT_EQ(captions, 6);
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ inline constexpr size_t kSettingCount = 6;
 // The value an option row or a switch takes, "1" for a switch.
 inline constexpr char kSwitchOn[] = "1";
 
+// An address may be megabytes long: the page hands the presets at most this many parameters,
+// each cut to a length no valid one reaches (so that it stays invalid, and its message names it).
+inline constexpr int kMaxAddressParameters = 64;
+inline constexpr int kMaxAddressParameterLength = 256;
+
 namespace setting_rows {
 using C = Control;
 inline constexpr Control kNone = Control::kCount;

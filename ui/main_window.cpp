@@ -261,8 +261,9 @@ QWidget* MainWindow::CreateControl(const ControlRow& spec, QWidget* container) {
       auto* button = new PushButton(text, container);
       button->setCheckable(spec.kind == Kind::Option);
       if (spec.kind == Kind::PictureButton) {
-        button->setIcon(ArrowPicture(spec.control == Control::BtPp, devicePixelRatioF()));
-        button->setIconSize(kArrowPictureSize);
+        const ControlPicture& arrow = *PictureOf(spec.control);
+        button->setIcon(DrawnPicture(arrow, devicePixelRatioF()));
+        button->setIconSize(QSize(arrow.width, arrow.height));
       }
       widget = button;
       break;
@@ -302,7 +303,7 @@ QWidget* MainWindow::CreateControl(const ControlRow& spec, QWidget* container) {
     case Kind::Picture: {
       auto* picture = new QLabel(container);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      picture->setPixmap(SunPicture(devicePixelRatioF()));
+      picture->setPixmap(DrawnPicture(*PictureOf(spec.control), devicePixelRatioF()));
       widget = picture;
       break;
     }
@@ -490,14 +491,15 @@ void MainWindow::ApplyZoom() {
         break;
       case Kind::PictureButton: {
         auto* button = static_cast<QPushButton*>(widget);
-        button->setIcon(ArrowPicture(spec.control == Control::BtPp, dpr, zoom_));
-        button->setIconSize(kArrowPictureSize * zoom_);
+        const ControlPicture& arrow = *PictureOf(spec.control);
+        button->setIcon(DrawnPicture(arrow, dpr, zoom_));
+        button->setIconSize(QSize(arrow.width, arrow.height) * zoom_);
         static_cast<PushButton*>(widget)->SetZoom(zoom_);
         widget->setGeometry(geometry);
         break;
       }
       case Kind::Picture:
-        static_cast<QLabel*>(widget)->setPixmap(SunPicture(dpr, zoom_));
+        static_cast<QLabel*>(widget)->setPixmap(DrawnPicture(*PictureOf(spec.control), dpr, zoom_));
         widget->setGeometry(geometry);
         break;
       case Kind::Frame:

@@ -3,60 +3,35 @@
 
 #include <QPainter>
 #include <QPolygonF>
-#include <cmath>
-#include <numbers>
 
 namespace quindara {
 namespace {
 
-QPixmap BlankPicture(QSize size, qreal devicePixelRatio, qreal zoom, QColor ground) {
-  QPixmap pixmap(size * zoom * devicePixelRatio);
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  pixmap.fill(ground);
-  return pixmap;
-}
+QColor ColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-QPixmap ArrowPicture(bool up, qreal devicePixelRatio, qreal zoom) {
-  QPixmap pixmap = BlankPicture(kArrowPictureSize, devicePixelRatio, zoom, Qt::white);
+QPixmap DrawnPicture(const ControlPicture& picture, qreal devicePixelRatio, qreal zoom) {
+  QPixmap pixmap(QSize(picture.width, picture.height) * zoom * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  pixmap.fill(picture.transparent ? QColor(Qt::transparent) : ColorOf(picture.ground));
   QPainter p(&pixmap);
   p.scale(zoom, zoom);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  const qreal w = kArrowPictureSize.width();
-  const qreal h = kArrowPictureSize.height();
-  const qreal tip = up ? 3 : h - 3;
-  const qreal base = up ? h - 4 : 4;
-  p.drawPolygon(QPolygonF({QPointF(w / 2, tip), QPointF(w - 3, base), QPointF(3, base)}));
-  return pixmap;
-}
-
-QPixmap SunPicture(qreal devicePixelRatio, qreal zoom) {
-  QPixmap pixmap = BlankPicture(kSunPictureSize, devicePixelRatio, zoom, Qt::transparent);
-  QPainter p(&pixmap);
-  p.scale(zoom, zoom);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre(kSunPictureSize.width() / 2.0, kSunPictureSize.height() / 2.0);
-  constexpr int kRays = 12;
-  constexpr qreal kDiscRadius = 8.0;
-  constexpr qreal kRayBase = 7.5;
-  constexpr qreal kRayTip = 14.0;
-  constexpr qreal kHalfRayWidth = std::numbers::pi / kRays / 1.6;
-  const QColor outline(90, 60, 0);
-  p.setPen(QPen(outline, 1.0));
-  p.setBrush(QColor(255, 220, 0));
-  for (int i = 0; i < kRays; ++i) {
-    const qreal a = 2 * std::numbers::pi * i / kRays;
-    auto at = [&](qreal angle, qreal radius) {
-      return centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
-    };
-    p.drawPolygon(QPolygonF(
-        {at(a - kHalfRayWidth, kRayBase), at(a, kRayTip), at(a + kHalfRayWidth, kRayBase)}));
+  for (const PictureShape& shape : picture.shapes) {
+    if (shape.outlined)
+      p.setPen(QPen(ColorOf(shape.outline), shape.outlineWidth));
+    else
+      p.setPen(Qt::NoPen);
+    p.setBrush(ColorOf(shape.fill));
+    if (shape.polygon.empty()) {
+      p.drawEllipse(QPointF(shape.centre.x, shape.centre.y), shape.radius, shape.radius);
+    } else {
+      QPolygonF polygon;
+      for (const PicturePoint& point : shape.polygon) polygon << QPointF(point.x, point.y);
+      p.drawPolygon(polygon);
+    }
   }
-  p.setBrush(QColor(255, 236, 0));
-  p.drawEllipse(centre, kDiscRadius, kDiscRadius);
   return pixmap;
 }
 

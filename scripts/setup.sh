@@ -80,12 +80,23 @@ configure_and_build_web() {
   local dir="$1"
   shift
   export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+  install_page_bundler
   if [ ! -f "$dir/build.ninja" ]; then
     mkdir -p "$dir"
     emcmake cmake -S "$ROOT/web" -B "$dir" -G Ninja -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
       "$@" >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log" >&2; return 1; }
   fi
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The bundler of the page's scripts (esbuild, with its platform's binary from the npm registry), as
+# web/package-lock.json has it: the browser build finds it in web/node_modules.
+install_page_bundler() {
+  local dir="$ROOT/web"
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+    [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
 }
 
 # The browser tests' Node packages, as package-lock.json has them (puppeteer-core drives the

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the page's shell for emscripten: the template with its style sheets, its scripts, the
-constants they share with the module (printed by CONSTANTS.js, run under NODE) and the two faces
-of Liberation Sans subset to the characters the program shows, as WOFF2 data URLs. The sources
-(.css and .js files) are joined in the order given; the scripts after --engine are the engine's,
-which also make its worker (they start with the constants).
+"""Makes the page's shell for emscripten: the template with its style sheets joined in the order
+given, the two bundles of its scripts (the page's, and the engine's, kept as text for its worker)
+and the two faces of Liberation Sans subset to the characters the program shows, as WOFF2 data
+URLs.
 
-    make_page.py SHELL REGULAR.ttf BOLD.ttf OUTPUT NODE CONSTANTS.js SOURCE... --engine SOURCE...
+    make_page.py SHELL REGULAR.ttf BOLD.ttf OUTPUT --style CSS... --page PAGE.js --engine ENGINE.js
+
+The catalogue the scripts share with the module, printed by a program run under Node, written
+to a file for the bundler:
+
+    make_page.py --print NODE PROGRAM.js OUTPUT.js
 
 After the link, the module's script in the page is kept as text, for the engine's worker to run:
 
@@ -40,13 +44,9 @@ def subset_woff2(path):
     return base64.b64encode(out.getvalue()).decode('ascii')
 
 
-def read_sources(sources, extension):
-    texts = []
-    for path in sources:
-        if path.endswith(extension):
-            with open(path, encoding='utf-8') as f:
-                texts.append(f.read())
-    return '\n'.join(texts)
+def read(path):
+    with open(path, encoding='utf-8') as f:
+        return f.read()
 
 
 # Where the shell has the module's script put, and what that script's tag becomes.
@@ -54,31 +54,45 @@ MODULE_MARK = '<!-- the module, kept as text -->\n<script>'
 MODULE_TAG = '<script type="text/plain" id="quindara-module">'
 
 
-def main(shell, regular, bold, output, node, constants, *sources):
-    if '--engine' not in sources:
+def inline_script(path):
+    """A bundle's text, to stand inside a script element (the bundler escapes the end tag in
+    strings; anything else that would end the element stops the build)."""
+    text = read(path)
+    if '</script' in text.lower():
+        sys.exit(f'{path}: the text would end its script element')
+    return text
+
+
+def main(shell, regular, bold, output, *options):
+    marks = ('--style', '--page', '--engine')
+    if any(options.count(m) != 1 for m in marks):
         sys.exit(__doc__)
-    at = sources.index('--engine')
-    page_sources, engine_sources = sources[:at], sources[at + 1:]
-    unknown = [s for s in sources if s != '--engine' and not s.endswith(('.css', '.js'))]
+    style_at, page_at, engine_at = (options.index(m) for m in marks)
+    if style_at != 0 or page_at + 2 != engine_at or engine_at + 2 != len(options):
+        sys.exit(__doc__)
+    sheets = options[style_at + 1:page_at]
+    unknown = [s for s in sheets if not s.endswith('.css')]
     if unknown:
-        sys.exit(f'not a style sheet or a script: {" ".join(unknown)}')
-    style = read_sources(page_sources, '.css')
+        sys.exit(f'not a style sheet: {" ".join(unknown)}')
+    style = '\n'.join(read(s) for s in sheets)
     style = style.replace('@FONT_REGULAR@', subset_woff2(regular))
     style = style.replace('@FONT_BOLD@', subset_woff2(bold))
-    shared = subprocess.run([node, constants], check=True, capture_output=True,
-                            text=True).stdout
-    with open(shell, encoding='utf-8') as f:
-        page = f.read()
+    page = read(shell)
     page = page.replace('@PAGE_CSS@', style)
-    page = page.replace('@ENGINE_JS@', shared + read_sources(engine_sources, '.js'))
-    page = page.replace('@PAGE_JS@', read_sources(page_sources, '.js'))
+    page = page.replace('@ENGINE_JS@', inline_script(options[engine_at + 1]))
+    page = page.replace('@PAGE_JS@', inline_script(options[page_at + 1]))
     with open(output, 'w', encoding='utf-8') as f:
         f.write(page)
 
 
+def print_to_file(node, program, output):
+    text = subprocess.run([node, program], check=True, capture_output=True, text=True).stdout
+    with open(output, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
 def module_as_text(path):
-    with open(path, encoding='utf-8') as f:
-        page = f.read()
+    page = read(path)
     if page.count(MODULE_MARK) != 1:
         sys.exit(f"{path}: the module's script is not where the shell puts it")
     with open(path, 'w', encoding='utf-8') as f:
@@ -88,7 +102,9 @@ def module_as_text(path):
 if __name__ == '__main__':
     if len(sys.argv) == 3 and sys.argv[1] == '--module-as-text':
         module_as_text(sys.argv[2])
-    elif len(sys.argv) < 9:
+    elif len(sys.argv) == 5 and sys.argv[1] == '--print':
+        print_to_file(*sys.argv[2:])
+    elif len(sys.argv) < 11:
         sys.exit(__doc__)
     else:
         main(*sys.argv[1:])

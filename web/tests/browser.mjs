@@ -91,7 +91,7 @@ export async function OpenPage(browser,
   page.on('pageerror', (e) => errors.push(`page: ${e.message}`));
   if (prepare) await prepare(page);
   await page.goto(pathToFileURL(kPage).href + query);
-  await page.waitForFunction(() => QuindaraLesson.state.presetApplied, { timeout: 10000 });
+  await page.waitForFunction(() => QuindaraPage.lesson.presetApplied, { timeout: 10000 });
   return { page, errors };
 }
 

@@ -297,7 +297,7 @@ describe('presets in the address', () => {
       for (const query of queries) {
         const shown = query.length > 80 ? `${query.slice(0, 80)}… (${query.length})` : query;
         await page.goto(pathToFileURL(kPage).href + query);
-        await page.waitForFunction(() => QuindaraLesson.state.presetApplied, { timeout: 10000 });
+        await page.waitForFunction(() => QuindaraPage.lesson.presetApplied, { timeout: 10000 });
         // It still answers: a Clear draws its frame.
         const frames = (await State(page)).framesDrawn;
         await Click(page, 'BtClear');
@@ -561,7 +561,7 @@ describe('data and pictures', () => {
       await WithPage({}, async (page) => {
         // A touch screen: the page loads again.
         await page.setViewport({ width: 1300, height: 620, hasTouch: true });
-        await page.waitForFunction(() => QuindaraLesson.state.presetApplied, { timeout: 10000 });
+        await page.waitForFunction(() => QuindaraPage.lesson.presetApplied, { timeout: 10000 });
         // The markers away from where their elements were made.
         const start = (await State(page)).framesDrawn;
         await page.evaluate((f) => QuindaraPage.stopAtFrame(f), start + 60);
@@ -667,7 +667,7 @@ describe('the link', () => {
       const status = await page.$eval('#lesson-status', (e) =>
         [e.checkVisibility(), e.textContent, e.getAttribute('role')]);
       assert.deepEqual(status, [true, 'Collegamento copiato', 'status']);
-      link = await page.evaluate(() => QuindaraLesson.state.link);
+      link = await page.evaluate(() => QuindaraPage.lesson.link);
       assert.ok(link.startsWith(pathToFileURL(kPage).href + '?'), link);
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link,
         'not on the clipboard');
@@ -679,7 +679,7 @@ describe('the link', () => {
       });
       await page.mouse.click(...box, { button: 'right' });
       await page.click('[data-action=collegamento]');
-      assert.equal(await page.evaluate(() => QuindaraLesson.state.link), link);
+      assert.equal(await page.evaluate(() => QuindaraPage.lesson.link), link);
       const { page: other, errors } = await OpenPage(browser, { query: new URL(link).search });
       try {
         assert.deepEqual(await Selected(other), expected.selected);

@@ -10,11 +10,12 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, kRoot, Launch, OpenPage, Settled, Sleep, State, WaitFor, WithOpenPage
+  kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WithOpenPage
 } from './browser.mjs';
 import { ReadPng } from './pixels.mjs';
 
-const kShots = path.join(kRoot, 'build-web/screens');
+// Beside the page tested (build-web/screens by default).
+const kShots = path.join(path.dirname(kPage), 'screens');
 
 let browser;
 before(async () => {

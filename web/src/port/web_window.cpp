@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/src/web_window.h"
+#include "web/src/port/web_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "port/accessible_text.h"
 #include "run/dispatch.h"
-#include "web/src/lesson_tools.h"
-#include "web/src/page_bridge.h"
+#include "web/src/port/lesson_tools.h"
+#include "web/src/port/page_bridge.h"
 
 namespace quindara {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lesson tools between the module and the page (web/src/lesson_library.js): the events the
+// The lesson tools between the module and the page (web/src/port/lesson_library.js): the events the
 // page queues for them, and the calls that hand the page what the core computed.
 #pragma once
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/src/web_surface.h"
+#include "web/src/port/web_surface.h"
 
 #include <cmath>
 #include <initializer_list>
 
 #include "port/control_table.h"
-#include "web/src/page_bridge.h"
+#include "web/src/port/page_bridge.h"
 
 namespace quindara {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/src/lesson_tools.h"
+#include "web/src/port/lesson_tools.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "run/data_export.h"
 #include "run/instruments.h"
 #include "run/presets.h"
-#include "web/src/lesson_bridge.h"
+#include "web/src/port/lesson_bridge.h"
 
 namespace quindara {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "port/control_table.h"
 #include "run/simulator.h"
-#include "web/src/web_surface.h"
+#include "web/src/port/web_surface.h"
 
 namespace quindara {
 

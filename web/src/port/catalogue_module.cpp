@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the values the page's script shares with the module, as a JavaScript object: the kinds
-// of the control table, the colour roles and the event codes, taken from their C++ definitions.
-// Run under Node at build time (web/make_page.py puts its output into the page).
+// Prints the catalogue the page's scripts share with the module, as an ES module of named tables
+// (catalogue.js in the build folder, which the scripts import as 'catalogue'): the kinds of the
+// control table, the colour roles and the event codes, taken from their C++ definitions. Run
+// under Node at build time; each table is one PrintTable call.
 #include <cstddef>
 #include <cstdio>
 
 #include "port/control_table.h"
-#include "web/src/lesson_bridge.h"
-#include "web/src/page_bridge.h"
+#include "web/src/port/lesson_bridge.h"
+#include "web/src/port/page_bridge.h"
 
 namespace {
 
@@ -56,28 +57,34 @@ static_assert(quindara::kFirstLessonEvent > quindara::kActivationEvent &&
                   quindara::kLastLessonEvent < quindara::kFirstClickEvent,
               "the lesson tools' events between the activation and the first click");
 
+// One table: `export const NAME = { Row: value, ... };`.
 template <typename E, size_t N>
-void Print(const char* name, const Named<E> (&list)[N]) {
-  std::printf("  %s: {", name);
+void PrintTable(const char* name, const Named<E> (&rows)[N]) {
+  std::printf("export const %s = {", name);
   for (size_t i = 0; i < N; ++i)
-    std::printf("%s %s: %d", i ? "," : "", list[i].name, static_cast<int>(list[i].value));
-  std::printf(" },\n");
+    std::printf("%s %s: %d", i ? "," : "", rows[i].name, static_cast<int>(rows[i].value));
+  std::printf(" };\n");
 }
+
+constexpr Named<int> kEvents[] = {
+    {"None", quindara::kNoEvent},
+    {"Tick", quindara::kTickEvent},
+    {"Activation", quindara::kActivationEvent},
+    {"FirstClick", quindara::kFirstClickEvent},
+};
+
+constexpr Named<int> kLessonEvents[] = {
+    {"Preset", quindara::kPresetEvent},   {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
+    {"Data", quindara::kDataEvent},       {"Link", quindara::kLinkEvent},
+    {"Pointer", quindara::kPointerEvent},
+};
 
 }  // namespace
 
 int main() {
-  std::printf("var QuindaraConstants = {\n");
-  Print("Kind", kKinds);
-  Print("Role", kRoles);
-  std::printf("  Event: { None: %d, Tick: %d, Activation: %d, FirstClick: %d },\n",
-              quindara::kNoEvent, quindara::kTickEvent, quindara::kActivationEvent,
-              quindara::kFirstClickEvent);
-  std::printf(
-      "  LessonEvent: { Preset: %d, ToggleInstruments: %d, Data: %d, Link: %d, "
-      "Pointer: %d }\n",
-      quindara::kPresetEvent, quindara::kToggleInstrumentsEvent, quindara::kDataEvent,
-      quindara::kLinkEvent, quindara::kPointerEvent);
-  std::printf("};\n");
+  PrintTable("Kind", kKinds);
+  PrintTable("Role", kRoles);
+  PrintTable("Event", kEvents);
+  PrintTable("LessonEvent", kLessonEvents);
   return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module's imports: each hands its call to the engine's side of the page (QuindaraEngine in
-// engine.js). The event pump's sleep is the one Asyncify import: the module unwinds there and is
-// rewound when an event that may pass is queued.
+// The module's imports: each hands its call to the engine's side of the page through
+// QuindaraEngine, the one global the engine's bundle sets for them (worker/main.js; the calls
+// are worker/engine.js's `imports`). The event pump's sleep is the one Asyncify import: the
+// module unwinds there and is rewound when an event that may pass is queued.
 mergeInto(LibraryManager.library, {
   quindara_create_control: function (index, name, kind, container, left, top, width, height,
                                       visible, tabIndex, text, fontPixels, bold, backgroundRole,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module's imports of the lesson tools: each hands its call to the engine (engine.js),
-// which sends it to QuindaraLesson (lesson_tools.js), or takes from it what the page sent (the
-// address's query, the pointer).
+// The module's imports of the lesson tools: each hands its call to the engine through
+// QuindaraEngine (worker/main.js), which sends it to the page's lesson tools (page/lesson/), or
+// takes from it what the page sent (the address's query, the pointer).
 mergeInto(LibraryManager.library, {
   quindara_address_query: function (buffer, size) {
     const query = QuindaraEngine.addressQuery();
@@ -10,14 +10,14 @@ mergeInto(LibraryManager.library, {
     return length;
   },
   quindara_preset_notice: function (messages) {
-    QuindaraEngine.lesson('presetNotice', UTF8ToString(messages));
+    QuindaraEngine.presetNotice(UTF8ToString(messages));
   },
-  quindara_preset_applied: function () { QuindaraEngine.lesson('presetApplied'); },
+  quindara_preset_applied: function () { QuindaraEngine.presetApplied(); },
   quindara_data_ready: function (csv, length) {
-    QuindaraEngine.lesson('dataReady', HEAPU8.slice(csv, csv + length));
+    QuindaraEngine.dataReady(HEAPU8.slice(csv, csv + length));
   },
   quindara_link_ready: function (query) {
-    QuindaraEngine.lesson('linkReady', UTF8ToString(query));
+    QuindaraEngine.linkReady(UTF8ToString(query));
   },
   quindara_pointer_at: function (twipsX, twipsY) {
     const at = QuindaraEngine.pointer();
@@ -25,6 +25,6 @@ mergeInto(LibraryManager.library, {
     HEAPF64[twipsY >> 3] = at.y;
   },
   quindara_readout_ready: function (text) {
-    QuindaraEngine.lesson('readoutReady', UTF8ToString(text));
+    QuindaraEngine.readoutReady(UTF8ToString(text));
   }
 });

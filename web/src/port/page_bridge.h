@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calls from the module into the engine's side of the page (web/src/library.js, which calls
-// web/src/engine.js): building the controls, drawing on the canvases, the event queue and the
-// sleep of the event pump.
+// The calls from the module into the engine's side of the page (web/src/port/library.js, which
+// calls web/src/worker/engine.js): building the controls, drawing on the canvases, the event
+// queue and the sleep of the event pump.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +54,7 @@ void quindara_save_snapshot(int surface, const char* key);
 int quindara_restore_snapshot(int surface, const char* key);
 
 // The event queue, of the events coded above. (A page has no close request that could be
-// refused: closing the tab during a run asks the user instead, see page.js.)
+// refused: closing the tab during a run asks the user instead, see page/main.js.)
 int quindara_next_event(int holdUserInput);
 // Sleeps (Asyncify) until an event that may pass has been queued.
 void quindara_wait_event(int holdUserInput);

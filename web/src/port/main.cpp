@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the browser: one window, whose event loop runs inside the module and sleeps
 // between the page's events.
-#include "web/src/web_window.h"
+#include "web/src/port/web_window.h"
 
 int main() {
   quindara::WebWindow window;

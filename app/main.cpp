@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/command_line.h"
+#include "ui/desktop_window.h"
 #include "ui/lesson_tools.h"
-#include "ui/main_window.h"
 #include "ui/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setWindowIcon(ProgramIcon());
-  quindara::MainWindow window;
+  quindara::DesktopWindow window;
   window.Tools().ApplyAfterStartUp(line.preset);
   window.show();
   return app.exec();

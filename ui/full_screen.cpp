@@ -41,6 +41,7 @@ void FullScreen::Toggle() {
 void FullScreen::Enter() {
   if (active_ || window_.Closed()) return;
   active_ = true;
+  window_.SetFillsScreen(true);
   zoomBefore_ = window_.Zoom();
   placeBefore_ = window_.pos();
   // The window's size is fixed to its picture's; in full screen the screen gives it.
@@ -65,6 +66,7 @@ void FullScreen::Enter() {
 void FullScreen::Leave() {
   if (!active_) return;
   active_ = false;
+  window_.SetFillsScreen(false);
   escape_->setEnabled(false);
   if (window_.windowState() & Qt::WindowFullScreen) window_.showNormal();
   if (QWindow* native = window_.windowHandle())

@@ -27,11 +27,8 @@
 #include "ui/caption_label.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
-#include "ui/full_screen.h"
-#include "ui/lesson_tools.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
-#include "ui/print.h"
 #include "ui/push_button.h"
 
 namespace quindara {
@@ -80,17 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   LoadFonts();
   InstallAccessibility();
-  setWindowTitle(QString::fromUtf8(kFormCaption));
-  setObjectName(QStringLiteral("Frm"));
-  setFixedSize(PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
-  setFont(ControlFont(FontStyle{}));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-  setPalette(pal);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  // The focus is shown from the start, not only after the first Tab.
-  setAttribute(Qt::WA_KeyboardFocusChange);
-
+  SetUpForm();
   // The form's own surface and controls lie on the stage, which the window centres.
   stage_ = new SurfaceView(this);
   stage_->setObjectName(QStringLiteral("Frm client"));
@@ -106,7 +93,27 @@ MainWindow::MainWindow(QWidget* parent)
   // Qt may have made interfaces for the controls while they were being built.
   RenewAccessible(this);
   for (QWidget* widget : widgets_) RenewAccessible(widget);
+  InstallZoomKeys();
+  StartTimer();
+  FlushBeforeSleeping();
+}
 
+MainWindow::~MainWindow() = default;
+
+void MainWindow::SetUpForm() {
+  setWindowTitle(QString::fromUtf8(kFormCaption));
+  setObjectName(QStringLiteral("Frm"));
+  setFixedSize(PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
+  setFont(ControlFont(FontStyle{}));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+  setPalette(pal);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The focus is shown from the start, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void MainWindow::InstallZoomKeys() {
   // Ctrl++ (QKeySequence::ZoomIn) and Ctrl+=, the same key without Shift; the same shortcut
   // twice would be ambiguous and do nothing.
   for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")})
@@ -114,14 +121,11 @@ MainWindow::MainWindow(QWidget* parent)
   connect(new QShortcut(QKeySequence(QKeySequence::ZoomOut), this), &QShortcut::activated, this,
           [this] { StepZoom(-1); });
   connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this, [this] {
-    if (!fullScreen_->Active()) SetZoom(1.0);
+    if (!fillsScreen_) SetZoom(1.0);
   });
-  tools_ = std::make_unique<LessonTools>(*this);
+}
 
-  // F11: full screen; Ctrl+P: print.
-  fullScreen_ = new FullScreen(*this);
-  InstallPrinting(*this);
-
+void MainWindow::StartTimer() {
   // The timer runs from the window's creation; it only ends the frame loop's waits. A tick
   // that finds no frame loop active pauses it (nothing else needs it, and an idle window then
   // does not wake 100 times a second); the next wait starts it again.
@@ -134,7 +138,9 @@ MainWindow::MainWindow(QWidget* parent)
     if (sim_.loopDepth == 0) tim_->stop();
   });
   tim_->start();
+}
 
+void MainWindow::FlushBeforeSleeping() {
   // Drawn frames reach the screen when the frame loop waits for its tick, or, inside the loop
   // but outside its waits (a handler's dialog), before the event loop sleeps. Only drawing
   // outside the frame loop asks for a flush of its own, an event a surface.
@@ -143,8 +149,6 @@ MainWindow::MainWindow(QWidget* parent)
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { FlushSurfaces(); });
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::FlushSurfaces() {
   if (sim_.closed) return;
@@ -433,7 +437,7 @@ void MainWindow::SetZoom(qreal zoom) {
 
 void MainWindow::StepZoom(int steps) {
   // In full screen the picture already has the largest scale that fits.
-  if (fullScreen_->Active()) return;
+  if (fillsScreen_) return;
   // The step nearest a zoom, then as many steps on.
   auto nearest = [](qreal zoom) {
     size_t at = 0;
@@ -470,7 +474,7 @@ void MainWindow::ApplyZoom() {
   const qreal dpr = devicePixelRatioF();
   const QSize form(ZoomPx(kFormWidthTwips), ZoomPx(kFormHeightTwips));
   // In full screen the window keeps the screen's size and the stage is centred on it.
-  if (!fullScreen_->Active()) setFixedSize(form);
+  if (!fillsScreen_) setFixedSize(form);
   stage_->setGeometry(
       QRect(QPoint((width() - form.width()) / 2, (height() - form.height()) / 2), form));
   setFont(ControlFont(FontStyle{}, zoom_));

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <memory>
 
 #include "port/control_table.h"
 #include "run/simulator.h"
@@ -20,8 +19,6 @@ class QButtonGroup;
 namespace quindara {
 
 class EnginePicture;
-class LessonTools;
-class FullScreen;
 class SurfaceView;
 
 class MainWindow : public QWidget, public Window {
@@ -49,8 +46,8 @@ class MainWindow : public QWidget, public Window {
   QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
   // A marker's colour, place in its view and visibility; null for a control that is no marker.
   const Markers::Marker* MarkerOf(Control control);
-  // The window's picture: the form's surface and its controls. It covers the window, except in
-  // full screen (ui/full_screen.*), where it lies centred on the window's face colour.
+  // The window's picture: the form's surface and its controls. It covers the window, except
+  // while the window fills the screen, where it lies centred on the window's face colour.
   QWidget& Stage() const;
   // The engine picture as assistive technologies see it.
   EnginePicture& Engine() const { return *engine_; }
@@ -59,8 +56,6 @@ class MainWindow : public QWidget, public Window {
   bool StartUpDone() const { return sim_.startUpDone; }
   // A close request was accepted: nothing touches the controls or the surfaces any more.
   bool Closed() const { return sim_.closed; }
-  // Instruments, saves, the diagram's menu and readout, presets.
-  LessonTools& Tools() { return *tools_; }
 
   // Zoom, as browsers have it: Ctrl++, Ctrl+- and Ctrl+0, and Ctrl with the mouse wheel, step
   // through these factors; everything grows with them, the layout in twips stays.
@@ -76,6 +71,11 @@ class MainWindow : public QWidget, public Window {
   // The largest step up to atMost at which the window with room for a title bar fits the
   // available part of its screen; the smallest step when none does.
   qreal LargestStepThatFits(qreal atMost) const;
+  // While the window fills the screen, the screen gives its size: the zoom keys do nothing
+  // (the picture already has the largest scale that fits) and a zoom leaves the window's size
+  // alone and centres the stage on it.
+  void SetFillsScreen(bool fills) { fillsScreen_ = fills; }
+  bool FillsScreen() const { return fillsScreen_; }
 
   // If no activation has come this long after the window was first shown, start-up runs
   // anyway: a window that is shown but never activated must not stay blank.
@@ -97,6 +97,8 @@ class MainWindow : public QWidget, public Window {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // The form's title, name, size, font and face colour.
+  void SetUpForm();
   void BuildControls();
   QWidget* CreateControl(const ControlRow& spec, QWidget* container);
   void ApplyColours(QWidget* widget, const ControlRow& spec);
@@ -112,6 +114,12 @@ class MainWindow : public QWidget, public Window {
   QRect ZoomedGeometry(Control control) const;
   // Gives every control its zoomed place, size, font and picture.
   void ApplyZoom();
+  // Ctrl++, Ctrl+= and Ctrl+- step the zoom; Ctrl+0 sets it back to 100 %.
+  void InstallZoomKeys();
+  // The 10 ms timer, Tim.
+  void StartTimer();
+  // Drawing outside the frame loop's waits reaches the screen before the event loop sleeps.
+  void FlushBeforeSleeping();
 
   // Runs start-up if it has not run yet: called on every activation, and by the fallback.
   void Activated();
@@ -122,14 +130,11 @@ class MainWindow : public QWidget, public Window {
   // Each control's place and size in twips, as the table gives it or the core last set it.
   std::array<QRectF, kControlCount> twips_{};
   qreal zoom_ = 1.0;
+  bool fillsScreen_ = false;
   SurfaceView* stage_;
-  FullScreen* fullScreen_;
   EnginePicture* engine_ = nullptr;
   QTimer* tim_;
   bool shownOnce_ = false;
-  // Destroyed before the rest of the window, so that its event filters never see a window
-  // half destroyed.
-  std::unique_ptr<LessonTools> tools_;
 };
 
 }  // namespace quindara

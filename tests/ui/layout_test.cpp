@@ -116,7 +116,7 @@ QWidget* Holder(MainWindow& window, const char* container) {
 }
 
 TEST(Layout, EveryControlHasItsPlaceTextFontAndVisibility) {
-  MainWindow window;
+  DesktopWindow window;
   for (const Expected& e : kLayout) {
     SCOPED_TRACE(e.name);
     if (const Markers::Marker* marker = FindMarker(window, e.name)) {
@@ -146,7 +146,7 @@ TEST(Layout, EveryControlHasItsPlaceTextFontAndVisibility) {
 }
 
 TEST(Layout, ControlsListedEarlierLieAbove) {
-  MainWindow window;
+  DesktopWindow window;
   std::map<QWidget*, std::vector<QWidget*>> byHolder;  // in listed order
   for (const Expected& e : kLayout) {
     if (FindMarker(window, e.name)) continue;  // checked below, on the picture
@@ -194,7 +194,7 @@ TEST(Layout, ControlsListedEarlierLieAbove) {
 }
 
 TEST(Layout, TabOrderFollowsTheTabIndexes) {
-  MainWindow window;
+  DesktopWindow window;
   std::vector<const Expected*> focusable;
   for (const Expected& e : kLayout)
     if (e.tabIndex >= 0) focusable.push_back(&e);
@@ -214,7 +214,7 @@ TEST(Layout, TabOrderFollowsTheTabIndexes) {
 }
 
 TEST(Layout, TheWindowHasItsCaptionFixedSizeAndNoTitleBarButtons) {
-  MainWindow window;
+  DesktopWindow window;
   EXPECT_EQ(window.windowTitle(), "Quindara     by Torvik");
   EXPECT_EQ(window.minimumSize(), QSize(Px(18285), Px(7980)));
   EXPECT_EQ(window.maximumSize(), QSize(Px(18285), Px(7980)));
@@ -244,7 +244,7 @@ struct ExpectedColour {
 };
 
 TEST(Layout, ColoursFollowTheTable) {
-  MainWindow window;
+  DesktopWindow window;
   const QColor white(255, 255, 255);
   const ExpectedColour colours[] = {
       {"Frm1", QPalette::Window, QPalette::Base, {}},
@@ -288,7 +288,7 @@ TEST(Layout, ColoursFollowTheTable) {
 }
 
 TEST(Layout, OptionsStartUnselectedInExclusiveGroups) {
-  MainWindow window;
+  DesktopWindow window;
   for (const char* group : {"Frame1", "Frm1", "Frm2"}) {
     SCOPED_TRACE(group);
     const auto options = Find(window, group)->findChildren<QPushButton*>();
@@ -307,7 +307,7 @@ TEST(Layout, OptionsStartUnselectedInExclusiveGroups) {
 }
 
 TEST(Report, IsTheReadOnlyTextWithBothScrollBarsAndItsContentInOrder) {
-  MainWindow window;
+  DesktopWindow window;
   auto* box = Find<QPlainTextEdit>(window, "Tx1");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isReadOnly());
@@ -341,7 +341,7 @@ TEST(Report, IsTheReadOnlyTextWithBothScrollBarsAndItsContentInOrder) {
 }
 
 TEST(Layout, ForumAddressIsUnderTheReservedExampleDomain) {
-  MainWindow window;
+  DesktopWindow window;
   const QUrl url(Find<QLabel>(window, "Label14")->text());
   EXPECT_TRUE(url.isValid());
   EXPECT_TRUE(url.scheme().startsWith("http"));
@@ -356,7 +356,7 @@ int DarkInRow(const QImage& image, int row) {
 }
 
 TEST(Pictures, ArrowsPointUpAndDownAndTheSunIsYellowWithADarkOutline) {
-  MainWindow window;
+  DesktopWindow window;
   struct Arrow {
     const char* name;
     bool up;
@@ -399,7 +399,7 @@ TEST(Pictures, ArrowsPointUpAndDownAndTheSunIsYellowWithADarkOutline) {
 }
 
 TEST(Fonts, EveryControlResolvesToLiberationSans) {
-  MainWindow window;
+  DesktopWindow window;
   for (const Expected& e : kLayout) {
     if (FindMarker(window, e.name)) continue;  // painted shapes, with no text
     QWidget* w = Find(window, e.name);
@@ -410,7 +410,7 @@ TEST(Fonts, EveryControlResolvesToLiberationSans) {
 }
 
 TEST(Fonts, EveryCaptionFitsItsControl) {
-  MainWindow window;
+  DesktopWindow window;
   int checked = 0;
   for (const Expected& e : kLayout) {
     if (FindMarker(window, e.name)) continue;  // painted shapes, with no text

@@ -319,7 +319,7 @@ TEST(LessonTools, ReadoutShowsThePointUnderThePointerAndLeavesTheMarkerFree) {
 }
 
 TEST(LessonTools, PresetAppliesAfterStartUp) {
-  MainWindow window;
+  DesktopWindow window;
   std::vector<std::string> errors;
   const PresetParse parse = ParsePreset(
       PairsFromArguments({"--temperatura", "200", "--meccanismo=lineare", "--strumenti"}, errors));

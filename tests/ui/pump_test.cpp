@@ -10,7 +10,7 @@
 namespace quindara::test {
 namespace {
 
-class CountingWindow : public MainWindow {
+class CountingWindow : public DesktopWindow {
  public:
   void PumpEvents(bool holdUserInput) override {
     ++pumpCalls;

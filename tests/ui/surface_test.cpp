@@ -39,7 +39,7 @@ const SurfaceCase kSurfaces[] = {
 };
 
 TEST(Surfaces, EachHasItsNameBackgroundAndSize) {
-  MainWindow window;
+  DesktopWindow window;
   const QPalette system = window.palette();
   EXPECT_EQ(window.Frm().Name(), "Frm");
   EXPECT_EQ(window.Pct().Name(), "Pct");
@@ -66,7 +66,7 @@ TEST(Primitives, OriginIsChosenByTheSurfaceName) {
   const SimState s = Origins();
   for (const SurfaceCase& c : kSurfaces) {
     SCOPED_TRACE(c.name);
-    MainWindow window;
+    DesktopWindow window;
     ImageSurface& surface = c.get(window);
     DrawLine(s, surface, 0, 0, 100, 0, kRed);
     const QImage& image = surface.Image();
@@ -83,7 +83,7 @@ TEST(Primitives, OriginIsChosenByTheSurfaceName) {
 }
 
 TEST(Primitives, CircleIsCentredAtTheOriginWithItsRadiusUnshifted) {
-  MainWindow window;
+  DesktopWindow window;
   const SimState s = Origins();
   DrawCircle(s, window.Pct(), 0, 0, 150, kRed);  // 10 pixels
   const QImage& image = window.Pct().Image();
@@ -105,7 +105,7 @@ TEST(Primitives, BoxCornersMayComeInEitherOrder) {
   for (const Case& c :
        {Case{"DrawBox", &DrawBox, false}, Case{"DrawFilledBox", &DrawFilledBox, true}}) {
     SCOPED_TRACE(c.name);
-    MainWindow window;
+    DesktopWindow window;
     ImageSurface& pct = window.Pct();
     c.draw(s, pct, 0, 0, 500, -400, kRed);
     const QImage first = pct.Image().copy();
@@ -123,7 +123,7 @@ TEST(Primitives, BoxCornersMayComeInEitherOrder) {
 }
 
 TEST(Primitives, PanelIsFilledAndBorderedInBlack) {
-  MainWindow window;
+  DesktopWindow window;
   const SimState s = Origins();
   DrawPanel(s, window.Frm(), 1500, 300, 3000, 1500, kBlue);
   const QImage& image = window.Frm().Image();
@@ -165,7 +165,7 @@ TEST(Primitives, ArcsRunCounterClockwiseAlsoAcrossAngleZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MainWindow window;
+    DesktopWindow window;
     const QPointF centre(3000.0 / 15, 3000.0 / 15);
     const double radius = 1500.0 / 15;
     window.Frm().Arc(3000, 3000, 1500, static_cast<float>(c.start), static_cast<float>(c.end),
@@ -178,7 +178,7 @@ TEST(Primitives, ArcsRunCounterClockwiseAlsoAcrossAngleZero) {
 }
 
 TEST(Primitives, DegenerateAndFarAwayDrawingIsHarmless) {
-  MainWindow window;
+  DesktopWindow window;
   ImageSurface& frm = window.Frm();
   const SimState s = Origins();
   DrawLine(s, frm, 1500, 1500, 1500, 1500, kRed);
@@ -197,7 +197,7 @@ TEST(Primitives, DegenerateAndFarAwayDrawingIsHarmless) {
 }
 
 TEST(Surfaces, DrawingPersistsAcrossRepaintsAndHidingAndControlsStayAbove) {
-  MainWindow window;
+  DesktopWindow window;
   // A red field under the Go button and beside it.
   window.Frm().Rect(12000, 0, 14500, 1500, kRed, true);
   QWidget* go = Find(window, "BtGo");
@@ -215,7 +215,7 @@ TEST(Surfaces, DrawingPersistsAcrossRepaintsAndHidingAndControlsStayAbove) {
 }
 
 TEST(Surfaces, DrawingOnTheHiddenGaugeBoxPersistsAndShowsWhenItIsShown) {
-  MainWindow window;
+  DesktopWindow window;
   QWidget* pcc = Find(window, "PcC");
   ASSERT_TRUE(pcc->isHidden());
   window.PcC().Line(0, 1500, 255, 1500, kRed);
@@ -332,7 +332,7 @@ TEST(Surfaces, APrimitiveChangesNoPixelOutsideWhatARestoreCopiesBack) {
   // Restoring a snapshot copies back only the rectangles drawn over it, each a primitive's
   // box widened for the pen: every pixel a primitive sets must lie in them, at any zoom, for
   // any fraction of a pixel its coordinates fall on.
-  MainWindow window;
+  DesktopWindow window;
   std::mt19937 random(7);
   std::uniform_real_distribution<float> at(200, 9000), size(0, 700), angle(-7, 7);
   for (double zoom : {1.0, 1.5, 0.67, 0.5}) {
@@ -380,7 +380,7 @@ TEST(Surfaces, ARectangleHasThePixelsQtPaintsForItWhereverItLies) {
   // At 100 % a surface sets a rectangle's outline itself instead of through Qt's stroker: the
   // pixels must be those Qt paints, for rectangles anywhere, of any size, on whole, half and
   // nearly whole pixels, and partly outside the picture, filled or not.
-  MainWindow window;
+  DesktopWindow window;
   ImageSurface& surface = window.Pct();
   surface.Clear();
   const QImage start = surface.Image();
@@ -475,7 +475,7 @@ TEST(Surfaces, PaintingAFrameAtOnceGivesThePictureOfPaintingEachPrimitiveAtOnce)
   };
   for (double zoom : {1.0, 1.5, 0.67, 2.0}) {
     SCOPED_TRACE("zoom " + std::to_string(zoom));
-    MainWindow eachWindow, frameWindow;
+    DesktopWindow eachWindow, frameWindow;
     eachWindow.SetZoom(zoom);
     frameWindow.SetZoom(zoom);
     ImageSurface& each = eachWindow.Pct();

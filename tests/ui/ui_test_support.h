@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "ui/caption_label.h"
+#include "ui/desktop_window.h"
 #include "ui/frame_box.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -37,8 +38,8 @@ T* Find(MainWindow& window, const QString& name) {
 }
 
 // A window shown on the screen, with start-up run to its end.
-inline std::unique_ptr<MainWindow> StartedWindow() {
-  auto window = std::make_unique<MainWindow>();
+inline std::unique_ptr<DesktopWindow> StartedWindow() {
+  auto window = std::make_unique<DesktopWindow>();
   window->show();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->StartUpDone(); }, kWaitMs));
   return window;

@@ -262,7 +262,7 @@ TEST(StartUp, AClickBeforeTheFirstActivationFindsItDone) {
   for (const Case& c :
        {Case{"BtClear", 8, "OpT(1)"}, Case{"OpT(2)", 8, "OpT(2)"}, Case{"OpT(1)", 7, "OpT(1)"}}) {
     SCOPED_TRACE(c.click);
-    MainWindow window;  // never shown, so never activated
+    DesktopWindow window;  // never shown, so never activated
     Find<QPushButton>(window, c.click)->click();
     EXPECT_TRUE(window.StartUpDone());
     EXPECT_EQ(Frames(window), c.framesAfter);

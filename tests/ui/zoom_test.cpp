@@ -27,7 +27,7 @@ int ZoomPx(double twips, double zoom) {
 }
 
 // A window that has drawn start-up and about half a second of Go.
-std::unique_ptr<MainWindow> WindowWithATrace() {
+std::unique_ptr<DesktopWindow> WindowWithATrace() {
   auto window = StartedWindow();
   QTimer::singleShot(500, window.get(), [w = window.get()] { BtStop_Click(w->Sim()); });
   QTest::mouseClick(Find<QPushButton>(*window, "BtGo"), Qt::LeftButton);
@@ -167,7 +167,7 @@ TEST(Zoom, AtEveryStepTheDrawingGrowsWithTheWindow) {
 }
 
 TEST(Zoom, EveryCaptionFitsAtEveryStep) {
-  MainWindow window;
+  DesktopWindow window;
   for (double zoom : MainWindow::kZoomSteps) {
     SCOPED_TRACE("zoom " + std::to_string(zoom));
     window.SetZoom(zoom);
@@ -192,7 +192,7 @@ TEST(Zoom, EveryCaptionFitsAtEveryStep) {
 }
 
 TEST(Zoom, TheWindowShrinksToFitASmallerScreen) {
-  MainWindow window;
+  DesktopWindow window;
   // The offscreen platform's screen is 800 x 600: at 50 % the window is 610 x 266.
   const QSize screen = window.screen()->availableSize();
   const double fit = window.ZoomToFit();

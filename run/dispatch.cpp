@@ -3,13 +3,12 @@
 
 #include "run/diagram_handlers.h"
 #include "run/frame_loop.h"
+#include "run/option_groups.h"
 #include "run/settings_handlers.h"
 #include "run/startup.h"
 
 namespace quindara {
 namespace {
-
-size_t Slot(OptionGroup group) { return static_cast<size_t>(group); }
 
 // A user event that reaches the window before its first activation has been handled (it can
 // share a batch of events with the activation, or come before a front end's fallback) finds
@@ -20,7 +19,7 @@ void StartUpBeforeUserEvents(Simulator& sim) {
 
 void OptionClicked(Simulator& sim, Control option) {
   const OptionGroup group = GroupOf(option);
-  if (sim.selected[Slot(group)] == option) return;
+  if (SelectedOption(sim, group) == option) return;
   // Start-up may have just shown another option of the group selected.
   ShowOptionSelected(sim, option);
   switch (group) {
@@ -93,12 +92,6 @@ bool CloseRequested(Simulator& sim) {
   bool cancel = false;
   Form_Unload(sim, cancel);
   return !cancel;
-}
-
-void ShowOptionSelected(Simulator& sim, Control option) {
-  if (!IsOption(option)) return;
-  sim.selected[Slot(GroupOf(option))] = option;
-  sim.win.ShowSelected(option);
 }
 
 }  // namespace quindara

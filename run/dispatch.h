@@ -18,7 +18,5 @@ void ControlClicked(Simulator& sim, Control control);
 void TimerTicked(Simulator& sim);
 // A request to close the window, from the exit button or the system: whether it may close.
 bool CloseRequested(Simulator& sim);
-// Shows an option selected, as selecting it in code does before its handler runs.
-void ShowOptionSelected(Simulator& sim, Control option);
 
 }  // namespace quindara

@@ -3,8 +3,8 @@
 
 #include "render/pv_diagram.h"
 #include "render/torque_gauge.h"
-#include "run/dispatch.h"
 #include "run/frame_loop.h"
+#include "run/option_groups.h"
 #include "run/settings_handlers.h"
 #include "sim/defaults.h"
 

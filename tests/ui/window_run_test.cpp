@@ -9,6 +9,7 @@
 
 #include "run/dispatch.h"
 #include "run/frame_loop.h"
+#include "run/option_groups.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/accessibility.h"
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window: its toolkit, the behaviour and its own folder, but neither the page, nor the
 // program, nor emscripten; and a tool that includes the window back.
-#include <QWidget>
 #include <emscripten.h>
+
+#include <QWidget>
 
 #include "app/main.h"
 #include "run/dispatch.h"

@@ -45,14 +45,16 @@ TEST(CommandLine, HelpNamesEveryOptionAndInstrument) {
   for (const char* word : {"Ctrl+D", "Ctrl+E", "Ctrl+S", "F11", "Ctrl+P", "E :  [J/giro]",
                            "Coppia [Nm]", "N/cm²", "stato 2", "--version"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
-  // Lines fit a terminal.
+  // Lines fit a terminal of 80 columns with room for the cursor: 79 characters, the width the
+  // entries wrap at, written out here so that a wider wrap fails.
   size_t start = 0;
   while (start < help.size()) {
     size_t end = help.find('\n', start);
+    if (end == std::string::npos) end = help.size();
     const std::string line = help.substr(start, end - start);
     size_t characters = 0;
     for (char ch : line) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    EXPECT_LE(characters, 88u) << line;
+    EXPECT_LE(characters, 79u) << line;
     start = end + 1;
   }
 }

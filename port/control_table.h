@@ -73,6 +73,15 @@ struct ControlRow {
 const std::array<ControlRow, kControlCount>& ControlTable();
 inline const ControlRow& RowOf(Control c) { return ControlTable()[static_cast<size_t>(c)]; }
 
+// The three drawing surfaces, numbered as the page numbers their canvases: the main window
+// (Frm), the diagram box, the gauge box.
+inline constexpr Control kSurfaceControls[] = {kForm, Control::Pct, Control::PcC};
+inline constexpr int SurfaceIndex(Control control) {
+  for (int i = 0; i < 3; ++i)
+    if (kSurfaceControls[i] == control) return i;
+  return -1;
+}
+
 // The main window's client area and caption.
 inline constexpr int kFormWidthTwips = 18285;
 inline constexpr int kFormHeightTwips = 7980;

@@ -75,14 +75,14 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "LabE while the first revolution after a change runs, in red", 73},
     {Message::HelpUsage, "aiuto.uso", "Uso: quindara [OPZIONI]", "first line of --help", 79},
     {Message::HelpAbout, "aiuto.programma",
-     "Simulatore didattico di un piccolo motore ad aria calda (ciclo di Stirling) con una\n"
-     "membrana di gomma: il motore animato a sinistra, il diagramma pressione-volume a\n"
-     "destra.",
+     "Simulatore didattico di un piccolo motore ad aria calda (ciclo di Stirling) con\n"
+     "una membrana di gomma: il motore animato a sinistra, il diagramma\n"
+     "pressione-volume a destra.",
      "--help, below the usage; lines of at most 79 characters", 79},
     {Message::HelpOptions, "aiuto.opzioni",
-     "Opzioni, applicate dopo l'apertura come i clic dell'utente, in quest'ordine; quelle\n"
-     "con un valore si scrivono anche --nome=valore. Un'opzione o un valore non validi\n"
-     "danno un messaggio e l'uscita con stato 2, senza aprire la finestra.",
+     "Opzioni, applicate dopo l'apertura come i clic dell'utente, in quest'ordine;\n"
+     "quelle con un valore si scrivono anche --nome=valore. Un'opzione o un valore\n"
+     "non validi danno un messaggio e l'uscita con stato 2, senza aprire la finestra.",
      "--help, above the options; lines of at most 79 characters", 79},
     {Message::HelpHelp, "aiuto.aiuto", "mostra questo aiuto", "--help, beside -h, --help", 55},
     {Message::HelpVersion, "aiuto.versione", "mostra la versione",

@@ -5,19 +5,26 @@ given, the two bundles of its scripts (the page's, and the engine's, kept as tex
 and the two faces of Liberation Sans subset to the characters the program shows, as WOFF2 data
 URLs.
 
-    make_page.py SHELL REGULAR.ttf BOLD.ttf OUTPUT --style CSS... --page PAGE.js --engine ENGINE.js
+    make_page.py SHELL REGULAR.ttf BOLD.ttf OUTPUT --values VALUES.txt --style CSS...
+        --page PAGE.js --engine ENGINE.js
+
+The shell's and the style sheets' @NAME@ marks (the window's size, @TEXT:id@ for a text) are
+filled from VALUES.txt, one "NAME<tab>value" a line, HTML-escaped; a mark without its value
+stops the build.
 
 The catalogue the scripts share with the module, printed by a program run under Node, written
-to a file for the bundler:
+to a file for the bundler (with --shell, the shell's values):
 
-    make_page.py --print NODE PROGRAM.js OUTPUT.js
+    make_page.py --print NODE PROGRAM.js OUTPUT [--shell]
 
 After the link, the module's script in the page is kept as text, for the engine's worker to run:
 
     make_page.py --module-as-text PAGE.html
 """
 import base64
+import html
 import io
+import re
 import subprocess
 import sys
 
@@ -63,7 +70,26 @@ def inline_script(path):
     return text
 
 
-def main(shell, regular, bold, output, *options):
+def shell_values(path):
+    values = {}
+    for line in read(path).splitlines():
+        name, _, value = line.partition('\t')
+        values[name] = html.escape(value)
+    return values
+
+
+def fill_marks(page, values):
+    def value(match):
+        name = match.group(1)
+        if name not in values:
+            sys.exit(f'the shell names {name}, which the catalogue has not')
+        return values[name]
+    return re.sub(r'@((?:TEXT:[a-z.-]+)|FORM_WIDTH|FORM_HEIGHT)@', value, page)
+
+
+def main(shell, regular, bold, output, values_mark, values_path, *options):
+    if values_mark != '--values':
+        sys.exit(__doc__)
     marks = ('--style', '--page', '--engine')
     if any(options.count(m) != 1 for m in marks):
         sys.exit(__doc__)
@@ -77,16 +103,18 @@ def main(shell, regular, bold, output, *options):
     style = '\n'.join(read(s) for s in sheets)
     style = style.replace('@FONT_REGULAR@', subset_woff2(regular))
     style = style.replace('@FONT_BOLD@', subset_woff2(bold))
-    page = read(shell)
-    page = page.replace('@PAGE_CSS@', style)
+    values = shell_values(values_path)
+    page = fill_marks(read(shell), values)
+    page = page.replace('@PAGE_CSS@', fill_marks(style, values))
     page = page.replace('@ENGINE_JS@', inline_script(options[engine_at + 1]))
     page = page.replace('@PAGE_JS@', inline_script(options[page_at + 1]))
     with open(output, 'w', encoding='utf-8') as f:
         f.write(page)
 
 
-def print_to_file(node, program, output):
-    text = subprocess.run([node, program], check=True, capture_output=True, text=True).stdout
+def print_to_file(node, program, output, *arguments):
+    text = subprocess.run([node, program, *arguments], check=True, capture_output=True,
+                          text=True).stdout
     with open(output, 'w', encoding='utf-8') as f:
         f.write(text)
 
@@ -102,9 +130,9 @@ def module_as_text(path):
 if __name__ == '__main__':
     if len(sys.argv) == 3 and sys.argv[1] == '--module-as-text':
         module_as_text(sys.argv[2])
-    elif len(sys.argv) == 5 and sys.argv[1] == '--print':
+    elif len(sys.argv) in (5, 6) and sys.argv[1] == '--print':
         print_to_file(*sys.argv[2:])
-    elif len(sys.argv) < 11:
+    elif len(sys.argv) < 13:
         sys.exit(__doc__)
     else:
         main(*sys.argv[1:])

@@ -3,11 +3,11 @@
 // of them and of the pictures, and the surfaces' elements on the page. The canvas of the window
 // is drawn in the engine's worker (worker/compositor.js); the page only holds the elements that
 // lie over it, and a canvas of its own for the gauge.
-import { Event, Kind, Role } from 'catalogue';
+import { Event, Kind, Role, Surfaces } from 'catalogue';
 import { ColourOf, kButtonFace, kWindow, kWindowText, View } from '../shared/controls.js';
 import { Ratio } from './fit.js';
 import { Connected, Post, Push } from './link.js';
-import { ArrowPicture, RedrawPictures, SharpCanvas, SunPicture } from './pictures.js';
+import { ControlPicture, RedrawPictures, SharpCanvas } from './pictures.js';
 
 // The page's copy of the controls, with their geometry (the same View as the engine's).
 export const controls = [];
@@ -138,7 +138,7 @@ function BuildButton(spec, foreground) {
     el.setAttribute('aria-checked', 'false');
   }
   if (spec.kind === Kind.PictureButton) {
-    el.appendChild(ArrowPicture(spec.name === 'BtPp'));
+    el.appendChild(ControlPicture(spec.name));
   } else {
     text = Caption(el, spec.text);
   }
@@ -163,9 +163,9 @@ function BuildPictureBox(spec) {
   client.className = 'client';
   Place(client, 0, 0, spec.width - 2, spec.height - 2);
   el.appendChild(client);
-  const index = spec.name === 'Pct' ? 1 : 2;
+  const index = Surfaces[spec.name];
   const background = ColourOf(spec.backgroundRole, spec.background, kWindow);
-  if (index === 1 && spec.container < 0) {
+  if (index === Surfaces.Pct && spec.container < 0) {
     // The diagram lies in the window's canvas; its element here is only for screen readers,
     // and the box shows the canvas through.
     surfaces[0].width = spec.left;
@@ -213,7 +213,7 @@ function BuildPicture() {
   const el = document.createElement('div');
   el.className = 'picture';
   el.setAttribute('role', 'img');
-  el.appendChild(SunPicture());
+  el.appendChild(ControlPicture('Image1'));
   return { el: el, client: null, text: null };
 }
 
@@ -310,7 +310,7 @@ function Describe(el, name, description) {
 // read after the visible text without being seen.
 export function DescribeControl(index, name, unit, description) {
   const c = controls[index];
-  const surface = c.kind === Kind.PictureBox ? surfaces[c.el.id === 'Pct' ? 1 : 2] : null;
+  const surface = c.kind === Kind.PictureBox ? surfaces[Surfaces[c.el.id]] : null;
   const el = surface ? surface.element : c.el;
   if (name) el.setAttribute('aria-label', name);
   if (unit && c.text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures asked of the engine, for the lesson tools and the tests: the engine answers each
 // question after every frame it sent before.
+import { Surfaces } from 'catalogue';
 import { page, surfaces } from './controls.js';
 import { Ratio } from './fit.js';
 import { Ask } from './link.js';
@@ -21,13 +22,14 @@ export function Pictures() {
   const ratio = Ratio();
   const size = { width: Math.round(page.windowSize.width * ratio),
     height: Math.round(page.windowSize.height * ratio) };
-  return Ask('pictures').then((p) => ({ Frm: p[0], Pct: p[1], PcC: p[2], window: size }));
+  return Ask('pictures').then((p) => ({ Frm: p[Surfaces.Frm], Pct: p[Surfaces.Pct],
+    PcC: p[Surfaces.PcC], window: size }));
 }
 
 // A promise of a surface's pixels as a PNG data URL.
 export function SurfaceUrl(name) {
   return Ask('images').then((images) => {
-    const image = images[['Frm', 'Pct', 'PcC'].indexOf(name)].image;
+    const image = images[Surfaces[name]].image;
     const canvas = document.createElement('canvas');
     canvas.width = image.width;
     canvas.height = image.height;

@@ -6,6 +6,7 @@
 // controls show, as operations applied here (updates.js). Nothing here waits for the engine.
 'use strict';
 
+import { Layout } from 'catalogue';
 import { page, PlaceOf, Resized } from './controls.js';
 import { Pictures, SurfacePictures, SurfaceUrl, WindowImage } from './engine_pictures.js';
 import { Launch, StartEngine } from './engine_start.js';
@@ -57,8 +58,8 @@ function Init() {
   InitFullScreen();
   const windowElement = document.getElementById('Frm');
   page.windowElement = windowElement;
-  page.windowSize = { width: windowElement.offsetWidth || 1219,
-    height: windowElement.offsetHeight || 532 };
+  page.windowSize = { width: windowElement.offsetWidth || Layout.formWidth,
+    height: windowElement.offsetHeight || Layout.formHeight };
   StartFit(Resized);
   document.getElementById('restart').addEventListener('click', () => location.reload());
   StartEngine();

@@ -2,6 +2,7 @@
 // The page's own canvases: sharp at the pictures' pixel ratio (fit.js), and the pictures of the
 // arrow buttons and of the sun, drawn as the desktop window draws them, and again at each new
 // ratio.
+import { Pictures } from 'catalogue';
 import { Ratio } from './fit.js';
 
 // A canvas of the given logical size whose pixels are the device's at the window's scale;
@@ -39,51 +40,36 @@ export function RedrawPictures() {
   }
 }
 
-export function ArrowPicture(up) {
-  const canvas = Picture(19, 18, (p) => DrawArrow(p, up));
+// A control's picture (BtPp, BtPm, Image1) from the catalogue's shapes, in the order the
+// desktop draws them.
+function DrawShapes(p, picture) {
+  const ctx = p.ctx;
+  if (picture.ground) {
+    ctx.fillStyle = picture.ground;
+    ctx.fillRect(0, 0, picture.width, picture.height);
+  }
+  for (const shape of picture.shapes) {
+    ctx.beginPath();
+    if (shape.polygon) {
+      ctx.moveTo(shape.polygon[0][0], shape.polygon[0][1]);
+      for (const [x, y] of shape.polygon.slice(1)) ctx.lineTo(x, y);
+      ctx.closePath();
+    } else {
+      ctx.arc(shape.centre[0], shape.centre[1], shape.radius, 0, 2 * Math.PI);
+    }
+    ctx.fillStyle = shape.fill;
+    ctx.fill();
+    if (shape.outline) {
+      ctx.strokeStyle = shape.outline;
+      ctx.lineWidth = shape.outlineWidth;
+      ctx.stroke();
+    }
+  }
+}
+
+export function ControlPicture(name) {
+  const picture = Pictures[name];
+  const canvas = Picture(picture.width, picture.height, (p) => DrawShapes(p, picture));
   canvas.setAttribute('aria-hidden', 'true');
   return canvas;
-}
-
-function DrawArrow(p, up) {
-  const w = 19, h = 18;
-  p.ctx.fillStyle = '#ffffff';
-  p.ctx.fillRect(0, 0, w, h);
-  const tip = up ? 3 : h - 3;
-  const base = up ? h - 4 : 4;
-  p.ctx.fillStyle = '#000000';
-  p.ctx.beginPath();
-  p.ctx.moveTo(w / 2, tip);
-  p.ctx.lineTo(w - 3, base);
-  p.ctx.lineTo(3, base);
-  p.ctx.closePath();
-  p.ctx.fill();
-}
-
-export function SunPicture() { return Picture(30, 30, DrawSun); }
-
-function DrawSun(p) {
-  const size = 30, rays = 12, disc = 8.0, rayBase = 7.5, rayTip = 14.0;
-  const halfRay = Math.PI / rays / 1.6;
-  const c = size / 2;
-  const at = (angle, radius) => [c + radius * Math.cos(angle), c - radius * Math.sin(angle)];
-  p.ctx.strokeStyle = 'rgb(90,60,0)';
-  p.ctx.lineWidth = 1;
-  p.ctx.fillStyle = 'rgb(255,220,0)';
-  for (let i = 0; i < rays; ++i) {
-    const a = 2 * Math.PI * i / rays;
-    const pts = [at(a - halfRay, rayBase), at(a, rayTip), at(a + halfRay, rayBase)];
-    p.ctx.beginPath();
-    p.ctx.moveTo(pts[0][0], pts[0][1]);
-    p.ctx.lineTo(pts[1][0], pts[1][1]);
-    p.ctx.lineTo(pts[2][0], pts[2][1]);
-    p.ctx.closePath();
-    p.ctx.fill();
-    p.ctx.stroke();
-  }
-  p.ctx.fillStyle = 'rgb(255,236,0)';
-  p.ctx.beginPath();
-  p.ctx.arc(c, c, disc, 0, 2 * Math.PI);
-  p.ctx.fill();
-  p.ctx.stroke();
 }

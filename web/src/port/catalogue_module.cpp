@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the catalogue the page's scripts share with the module, as an ES module of named tables
 // (catalogue.js in the build folder, which the scripts import as 'catalogue'): the kinds of the
-// control table, the colour roles and the event codes, taken from their C++ definitions. Run
-// under Node at build time; each table is one PrintTable call.
+// control table, the colour roles and the event codes, taken from their C++ definitions, and the
+// rows of port/catalogue.h the page reads (the window's size, the messages by id, the commands, the
+// readout's places, the address's bounds, the controls' pictures). Run under Node at build
+// time. With --shell it prints instead the values the page's HTML shell is filled with, one
+// "name<tab>value" a line.
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
+#include "port/catalogue.h"
+#include "port/control_pictures.h"
 #include "port/control_table.h"
 #include "web/src/port/lesson_bridge.h"
 #include "web/src/port/page_bridge.h"
@@ -79,12 +86,152 @@ constexpr Named<int> kLessonEvents[] = {
     {"Pointer", quindara::kPointerEvent},
 };
 
+// A text as a JavaScript string literal (also valid JSON).
+std::string Quoted(const char* text) {
+  std::string out = "\"";
+  for (const char* p = text; *p != '\0'; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += *p;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else if (c == '<') {
+      out += "\\u003c";  // the page's scripts stand inside script elements
+    } else {
+      out += *p;
+    }
+  }
+  return out + "\"";
+}
+
+const char* FrontEndsName(quindara::FrontEnds f) {
+  switch (f) {
+    case quindara::FrontEnds::Desktop:
+      return "desktop";
+    case quindara::FrontEnds::Page:
+      return "page";
+    default:
+      return "both";
+  }
+}
+
+void PrintLayout() {
+  std::printf("export const Layout = { twipsPerPixel: %d, formWidth: %d, formHeight: %d };\n",
+              quindara::kTwipsPerPixel, quindara::PixelsOf(quindara::kFormWidthTwips),
+              quindara::PixelsOf(quindara::kFormHeightTwips));
+}
+
+void PrintSurfaces() {
+  std::printf("export const Surfaces = {");
+  for (quindara::Control c : quindara::kSurfaceControls)
+    std::printf("%s %s: %d", c == quindara::kForm ? "" : ",",
+                c == quindara::kForm ? "Frm" : quindara::ControlName(c), quindara::SurfaceIndex(c));
+  std::printf(" };\n");
+}
+
+// The texts the page's own scripts show (the controls' come from the module), by id.
+void PrintTexts() {
+  std::printf("export const Texts = {\n");
+  for (const quindara::MessageRow& m : quindara::MessageTable())
+    std::printf("  %s: %s,\n", Quoted(m.id).c_str(), Quoted(m.text).c_str());
+  std::printf("};\n");
+}
+
+void PrintCommands() {
+  std::printf("export const Commands = {\n");
+  for (const quindara::CommandRow& c : quindara::CommandTable())
+    std::printf(
+        "  %s: { key: %s, title: %s, tip: %s, inDiagramMenu: %s, frontEnds: \"%s\", extension: "
+        "%s, mimeType: %s },\n",
+        Quoted(c.id).c_str(), Quoted(c.key).c_str(), Quoted(c.title).c_str(), Quoted(c.tip).c_str(),
+        c.inDiagramMenu ? "true" : "false", FrontEndsName(c.frontEnds), Quoted(c.extension).c_str(),
+        Quoted(c.mimeType).c_str());
+  std::printf("};\n");
+  std::printf("export const ProposedFileName = %s;\n", Quoted(quindara::kProposedFileName).c_str());
+  std::printf("export const NotInDiagramPicture = [");
+  for (quindara::Control c : quindara::kNotInDiagramPicture)
+    std::printf("%s%s", c == quindara::kNotInDiagramPicture[0] ? "" : ", ",
+                Quoted(quindara::ControlName(c)).c_str());
+  std::printf("];\n");
+}
+
+void PrintReadout() {
+  std::printf("export const Readout = { gap: %d, markerRoom: %d, places: [", quindara::kReadoutGap,
+              quindara::kReadoutMarkerRoom);
+  bool first = true;
+  for (const quindara::ReadoutPlace& p : quindara::kReadoutPlaces) {
+    std::printf("%s[%.17g, %.17g, %.17g, %.17g]", first ? "" : ", ", p.gapsX, p.widthsX, p.gapsY,
+                p.heightsY);
+    first = false;
+  }
+  std::printf("] };\n");
+  std::printf("export const AddressBounds = { parameters: %d, length: %d };\n",
+              quindara::kMaxAddressParameters, quindara::kMaxAddressParameterLength);
+}
+
+std::string Colour(quindara::Rgb c) {
+  char text[32];
+  std::snprintf(text, sizeof text, "\"rgb(%d, %d, %d)\"", c.r, c.g, c.b);
+  return text;
+}
+
+void PrintPictures() {
+  std::printf("export const Pictures = {\n");
+  for (quindara::Control c :
+       {quindara::Control::BtPp, quindara::Control::BtPm, quindara::Control::Image1}) {
+    const quindara::ControlPicture& p = *quindara::PictureOf(c);
+    std::printf("  %s: { width: %d, height: %d, ground: %s, shapes: [\n",
+                Quoted(quindara::ControlName(c)).c_str(), p.width, p.height,
+                p.transparent ? "null" : Colour(p.ground).c_str());
+    for (const quindara::PictureShape& shape : p.shapes) {
+      std::printf("    { fill: %s, outline: %s, outlineWidth: %.17g, ", Colour(shape.fill).c_str(),
+                  shape.outlined ? Colour(shape.outline).c_str() : "null", shape.outlineWidth);
+      if (shape.polygon.empty()) {
+        std::printf("centre: [%.17g, %.17g], radius: %.17g },\n", shape.centre.x, shape.centre.y,
+                    shape.radius);
+      } else {
+        std::printf("polygon: [");
+        for (size_t i = 0; i < shape.polygon.size(); ++i)
+          std::printf("%s[%.17g, %.17g]", i ? ", " : "", shape.polygon[i].x, shape.polygon[i].y);
+        std::printf("] },\n");
+      }
+    }
+    std::printf("  ] },\n");
+  }
+  std::printf("};\n");
+}
+
+// What the HTML shell is filled with before the scripts run.
+void PrintShell() {
+  std::printf("FORM_WIDTH\t%d\n", quindara::PixelsOf(quindara::kFormWidthTwips));
+  std::printf("FORM_HEIGHT\t%d\n", quindara::PixelsOf(quindara::kFormHeightTwips));
+  for (const quindara::MessageRow& m : quindara::MessageTable())
+    std::printf("TEXT:%s\t%s\n", m.id, m.text);
+  for (const quindara::CommandRow& c : quindara::CommandTable())
+    std::printf("TEXT:comando.%s\t%s\n", c.id, c.title);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--shell") == 0) {
+    PrintShell();
+    return 0;
+  }
   PrintTable("Kind", kKinds);
   PrintTable("Role", kRoles);
   PrintTable("Event", kEvents);
   PrintTable("LessonEvent", kLessonEvents);
+  PrintLayout();
+  PrintSurfaces();
+  PrintTexts();
+  PrintCommands();
+  PrintReadout();
+  PrintPictures();
   return 0;
 }

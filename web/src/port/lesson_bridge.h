@@ -9,7 +9,7 @@ namespace quindara {
 inline constexpr int kPresetEvent = 2;
 inline constexpr int kToggleInstrumentsEvent = 3;  // Ctrl+D
 inline constexpr int kDataEvent = 4;               // the data file: Ctrl+E, the diagram's menu
-inline constexpr int kLinkEvent = 5;               // "Copia collegamento"
+inline constexpr int kLinkEvent = 5;               // the link of the current settings
 inline constexpr int kPointerEvent = 6;            // the pointer over the diagram moved
 inline constexpr int kFirstLessonEvent = kPresetEvent;
 inline constexpr int kLastLessonEvent = kPointerEvent;

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run/data_export.h"
-#include "run/instruments.h"
+#include "run/lesson_commands.h"
 #include "run/presets.h"
 #include "web/src/port/lesson_bridge.h"
 
@@ -23,9 +22,7 @@ std::string AddressQuery() {
 void AnswerPointer(const Simulator& sim) {
   double x = 0, y = 0;
   quindara_pointer_at(&x, &y);
-  double volume = 0, pressure = 0;
-  const bool known = DiagramPointAt(sim.st, x, y, volume, pressure);
-  quindara_readout_ready(known ? PointReadout(volume, pressure).c_str() : "");
+  quindara_readout_ready(ReadoutAt(sim, x, y).c_str());
 }
 
 void ApplyAddressPreset(Simulator& sim) {
@@ -55,15 +52,15 @@ void HandleLessonEvent(Simulator& sim, int event) {
       ApplyAddressPreset(sim);
       break;
     case kToggleInstrumentsEvent:
-      ToggleInstruments(sim);
+      RunCommand(sim, Command::Instruments);
       break;
     case kDataEvent: {
-      const std::string csv = DataCsv(sim.recorder);
+      const std::string csv = RunCommand(sim, Command::SaveData).data;
       quindara_data_ready(csv.data(), static_cast<int>(csv.size()));
       break;
     }
     case kLinkEvent:
-      quindara_link_ready(PresetQuery(sim).c_str());
+      quindara_link_ready(RunCommand(sim, Command::CopyLink).data.c_str());
       break;
     case kPointerEvent:
       AnswerPointer(sim);

@@ -59,9 +59,9 @@ class WebWindow final : public Window {
   const Shown& Of(Control control) const { return shown_[static_cast<size_t>(control)]; }
 
   Simulator sim_{*this};
-  WebSurface frm_{"Frm", 0};
-  WebSurface pct_{"Pct", 1};
-  WebSurface pcc_{"PcC", 2};
+  WebSurface frm_{"Frm", SurfaceIndex(kForm)};
+  WebSurface pct_{"Pct", SurfaceIndex(Control::Pct)};
+  WebSurface pcc_{"PcC", SurfaceIndex(Control::PcC)};
   std::array<Shown, kControlCount> shown_;
 };
 

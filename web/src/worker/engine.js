@@ -10,7 +10,7 @@
 // its pixel ratio and whether it is seen come the other way. Where no worker can be made, or the
 // browser refuses to run it, the same code runs on the page's thread, over a message channel.
 
-import { Event, Kind } from 'catalogue';
+import { Event, Kind, Surfaces } from 'catalogue';
 import { ColourOf, Hex, kButtonFace, View } from '../shared/controls.js';
 import { Composer } from './compositor.js';
 import { Describe, Same } from './painted.js';
@@ -128,10 +128,10 @@ function CreateControl(spec) {
   if (spec.container >= 0) controls[spec.container].holds = true;
   if (spec.name === 'BtStop') stopIndex = spec.index;
   if (spec.kind === Kind.PictureBox) {
-    const index = spec.name === 'Pct' ? 1 : 2;
+    const index = Surfaces[spec.name];
     const background = parseInt(ColourOf(spec.backgroundRole, spec.background, '#ffffff')
       .slice(1), 16);
-    if (index === 1 && spec.container < 0) {
+    if (index === Surfaces.Pct && spec.container < 0) {
       // The engine is drawn left of the diagram box: its surface ends where the box begins.
       AddSurface(0, spec.left, windowHeight, surfaces[0].background, { left: 0, top: 0 }, -1);
       AddSurface(index, spec.width - 2, spec.height - 2, background,

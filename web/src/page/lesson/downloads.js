@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads and the link: the files offered with dated names (the data file as the module's
-// bytes), "Copia collegamento" in the title bar and the link it copies, which reproduces the
+// bytes), the link's button in the title bar and the link it copies, which reproduces the
 // settings, and the short word that says it was copied.
-import { LessonEvent } from 'catalogue';
+import { Commands, LessonEvent, ProposedFileName } from 'catalogue';
+import { Filled, Text } from '../../shared/texts.js';
 import { Push } from '../link.js';
 import { Element } from './element.js';
 import { ShowNotice } from './preset.js';
@@ -15,12 +16,15 @@ let statusTimer = null;
 // For the tests: the last link made.
 let lastLink = null;
 
-// Names made of the local date and time, as quindara-dati-20261225-0930.csv.
-export function FileName(kind, extension) {
+// The name a command's file is offered under, made of the local date and time, as
+// quindara-dati-20261225-0930.csv.
+export function FileName(command) {
   const d = new Date();
   const two = (n) => String(n).padStart(2, '0');
-  return `quindara-${kind}-${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-` +
-    `${two(d.getHours())}${two(d.getMinutes())}.${extension}`;
+  const date = `${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-` +
+    `${two(d.getHours())}${two(d.getMinutes())}`;
+  return ProposedFileName.replace(/%([1-3])/g,
+    (mark, n) => [command, date, Commands[command].extension][n - 1]);
 }
 
 export function Download(blob, name) {
@@ -37,7 +41,7 @@ export function Download(blob, name) {
 
 // The file's bytes, UTF-8 with its byte-order mark.
 export function DataReady(csv) {
-  Download(new Blob([csv], { type: 'text/csv;charset=utf-8' }), FileName('dati', 'csv'));
+  Download(new Blob([csv], { type: Commands.dati.mimeType }), FileName('dati'));
 }
 
 export function AskData() { Push(LessonEvent.Data); }
@@ -65,10 +69,10 @@ export function LinkReady(settings) {
   const base = location.href.replace(/[?#].*$/, '');
   const link = settings ? `${base}?${settings}` : base;
   lastLink = link;
-  const copied = () => Status('Collegamento copiato');
+  const copied = () => Status(Text('pagina.collegamento.copiato'));
   const byHand = () => {
     if (CopyBySelection(link)) copied();
-    else ShowNotice(['Il collegamento non si può copiare da qui: ' + link]);
+    else ShowNotice([Filled('pagina.collegamento.a-mano', link)]);
   };
   if (navigator.clipboard && navigator.clipboard.writeText)
     navigator.clipboard.writeText(link).then(copied, byHand);
@@ -107,8 +111,8 @@ export function BuildStatus() {
 export function BuildLinkButton() {
   const link = Element('button', 'CopiaCollegamento', 'titlebutton');
   link.type = 'button';
-  link.textContent = 'Copia collegamento';
-  link.title = "Copia l'indirizzo che riapre Quindara con le impostazioni di ora";
+  link.textContent = Commands.collegamento.title;
+  link.title = Commands.collegamento.tip;
   link.addEventListener('click', AskLink);
   // Among the title bar's tools, left of the full screen's at its end.
   const tools = document.getElementById('titletools');

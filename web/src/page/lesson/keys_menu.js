@@ -2,7 +2,7 @@
 // The lesson tools' keys (Ctrl+D the instruments, Ctrl+E the data file, Ctrl+S the window's
 // picture, Esc; Ctrl+P stays the browser's: it prints), the diagram's menu (right click, long
 // touch, the menu key) and the pointer over the diagram, which asks for the readout.
-import { LessonEvent } from 'catalogue';
+import { Commands, LessonEvent } from 'catalogue';
 import { Push } from '../link.js';
 import { AskData, AskLink } from './downloads.js';
 import { SavePicture } from './pictures.js';
@@ -21,8 +21,26 @@ let menuReturnFocus = null;
 // (A control hidden with the focus on it leaves the focus to Go: page/updates.js.)
 function ToggleInstruments() { Push(LessonEvent.ToggleInstruments); }
 
-const SaveWindow = () => SavePicture('finestra');
-const SaveDiagram = () => SavePicture('diagramma');
+// What each command the page offers does, by its id in the catalogue.
+const kActions = {
+  strumenti: ToggleInstruments,
+  dati: AskData,
+  finestra: () => SavePicture('finestra'),
+  diagramma: () => SavePicture('diagramma'),
+  collegamento: AskLink,
+};
+
+// The page's commands with a key of Ctrl and a letter, by the letter: Ctrl+D, Ctrl+E, Ctrl+S.
+function LetterKeys() {
+  const keys = {};
+  for (const [id, command] of Object.entries(Commands)) {
+    const letter = /^Ctrl\+([A-Z])$/.exec(command.key);
+    if (letter && command.frontEnds !== 'desktop' && kActions[id])
+      keys[letter[1].toLowerCase()] = kActions[id];
+  }
+  return keys;
+}
+const kKeys = LetterKeys();
 
 export function OnKey(e) {
   // Esc closes the menu or the notice first, and only that.
@@ -35,7 +53,7 @@ export function OnKey(e) {
   }
   if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
   // By the letter, or by the key's place where the layout writes no Latin letter.
-  const keys = { d: ToggleInstruments, e: AskData, s: SaveWindow };
+  const keys = kKeys;
   const letter = /^[a-z]$/i.test(e.key) ? e.key.toLowerCase() : e.code.replace(/^Key/, '')
     .toLowerCase();
   const action = keys[letter];
@@ -84,15 +102,13 @@ export function BuildMenu() {
   menu = document.createElement('div');
   menu.id = 'lesson-menu';
   menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-label', 'Diagramma');
+  menu.setAttribute('aria-label', Commands.menu.title);
   menu.hidden = true;
   // Each item: its name on the page (data-action), text, key and what it does.
-  const items = [
-    ['dati', 'Salva i dati', 'Ctrl+E', 'Control+E', AskData],
-    ['finestra', 'Salva la finestra', 'Ctrl+S', 'Control+S', SaveWindow],
-    ['diagramma', 'Salva il diagramma', '', '', SaveDiagram],
-    ['collegamento', 'Copia collegamento', '', '', AskLink]
-  ];
+  const items = Object.entries(Commands)
+    .filter(([, c]) => c.inDiagramMenu && c.frontEnds !== 'desktop')
+    .map(([name, c]) => [name, c.title, c.key, c.key.replace(/^Ctrl\+/, 'Control+'),
+      kActions[name]]);
   for (const [name, text, key, shortcut, action] of items) {
     const item = document.createElement('button');
     item.type = 'button';

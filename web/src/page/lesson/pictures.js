@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures saved: the window's (Ctrl+S) and the diagram's, as PNG files.
+import { NotInDiagramPicture } from 'catalogue';
+import { Filled, Text } from '../../shared/texts.js';
 import { PlaceOf } from '../controls.js';
 import { SurfacePictures, WindowImage } from '../engine_pictures.js';
 import { state } from '../link.js';
@@ -76,7 +78,7 @@ function LoadImage(url) {
   return new Promise((resolve, reject) => {
     const img = new Image();
     img.onload = () => resolve(img);
-    img.onerror = () => reject(new Error('il disegno dei controlli non si è caricato'));
+    img.onerror = () => reject(new Error(Text('pagina.immagine.controlli')));
     img.src = url;
   });
 }
@@ -149,22 +151,21 @@ async function Compose(root, omit) {
 
 function CanvasBlob(canvas) {
   return new Promise((resolve, reject) => canvas.toBlob(
-    (blob) => (blob ? resolve(blob) : reject(new Error('il PNG non si è potuto fare'))),
+    (blob) => (blob ? resolve(blob) : reject(new Error(Text('pagina.immagine.png')))),
     'image/png'));
 }
 
-// The diagram alone: its box, drawing, labels and markers, without the buttons and options
-// that lie on it.
-const kNotInDiagram = ['BtPp', 'BtPm', 'BtClear', 'Frm1', 'Frm2', 'Lb2'];
 
 export async function SavePicture(which) {
   if (state.closed) return;
   const diagram = which === 'diagramma';
   const root = document.getElementById(diagram ? 'Pct' : 'Frm');
   try {
-    const canvas = await Compose(root, diagram ? kNotInDiagram : []);
-    Download(await CanvasBlob(canvas), FileName(which, 'png'));
+    // The diagram alone: its box, drawing, labels and markers, without the buttons and the
+    // settings' frames that lie on it.
+    const canvas = await Compose(root, diagram ? NotInDiagramPicture : []);
+    Download(await CanvasBlob(canvas), FileName(which));
   } catch (e) {
-    ShowNotice([`L'immagine non si è potuta salvare: ${e.message}.`]);
+    ShowNotice([Filled('pagina.immagine.errore', e.message)]);
   }
 }

@@ -2,14 +2,15 @@
 // The address's preset and the notice: the query handed to the module, bounded; the preset
 // applied once start-up's picture is shown, as clicks would be; the notice of refused
 // parameters, which the other tools use for their failures too.
-import { LessonEvent } from 'catalogue';
+import { AddressBounds, LessonEvent } from 'catalogue';
+import { Filled, Text } from '../../shared/texts.js';
 import { Push } from '../link.js';
 import { Element } from './element.js';
 
 // An address may be megabytes long: the module is handed at most this many parameters, each
 // cut to a length no valid one reaches (so that it stays invalid, and its message names it).
-const kMaxParameters = 64;
-const kMaxParameterLength = 256;
+const kMaxParameters = AddressBounds.parameters;
+const kMaxParameterLength = AddressBounds.length;
 
 let query = null;
 let droppedParameters = 0;
@@ -69,11 +70,9 @@ export function CloseNotice() {
 export function PresetNotice(messages) {
   const lines = messages ? messages.split('\n') : [];
   if (droppedParameters === 1)
-    lines.push(`Indirizzo troppo lungo: un parametro oltre i primi ${kMaxParameters} è stato ` +
-      'ignorato.');
+    lines.push(Filled('pagina.indirizzo.uno', kMaxParameters));
   else if (droppedParameters > 1)
-    lines.push(`Indirizzo troppo lungo: ${droppedParameters} parametri oltre i primi ` +
-      `${kMaxParameters} sono stati ignorati.`);
+    lines.push(Filled('pagina.indirizzo.molti', droppedParameters, kMaxParameters));
   ShowNotice(lines);
 }
 
@@ -84,7 +83,7 @@ export function BuildNotice() {
   notice.appendChild(Element('div', '', 'text'));
   const close = Element('button', 'lesson-notice-close', 'close');
   close.type = 'button';
-  close.textContent = 'Chiudi';
+  close.textContent = Text('pagina.avviso.chiudi');
   close.addEventListener('click', CloseNotice);
   notice.appendChild(close);
   document.body.appendChild(notice);

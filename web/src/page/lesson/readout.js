@@ -2,14 +2,16 @@
 // The readout of the point under the pointer over the diagram. The pointer's place goes to the
 // module in twips of the diagram box; the readout comes back and is shown beside the pointer,
 // away from the current point.
-import { LessonEvent } from 'catalogue';
+import { Layout, LessonEvent, Readout, Surfaces } from 'catalogue';
 import { Follow, PlaceOf, surfaces } from '../controls.js';
 import { Post, state } from '../link.js';
 import { kStatusMs } from './downloads.js';
 import { Element } from './element.js';
 
-// The pointer's readout keeps this far (CSS pixels) from the pointer and the current point.
-export const kReadoutGap = 14;
+// The pointer's readout keeps this far (CSS pixels) from the pointer, and this far from the
+// current point.
+export const kReadoutGap = Readout.gap;
+const kMarkerRoom = Readout.markerRoom;
 
 let readout = null;
 // Where the readout is shown: the pointer's place in the viewport, or null while hidden.
@@ -36,10 +38,11 @@ export function OverDiagram(target) {
 }
 
 export function AskReadout(clientX, clientY) {
-  const diagram = surfaces[1].element;
+  const diagram = surfaces[Surfaces.Pct].element;
   const r = diagram.getBoundingClientRect();
   const scale = r.width / diagram.offsetWidth;
-  const twips = { x: (clientX - r.left) / scale * 15, y: (clientY - r.top) / scale * 15 };
+  const twips = { x: (clientX - r.left) / scale * Layout.twipsPerPixel,
+    y: (clientY - r.top) / scale * Layout.twipsPerPixel };
   readoutAt = { x: clientX, y: clientY };
   readoutAtmY = state.atmY;
   const frm = document.getElementById('Frm').getBoundingClientRect();
@@ -72,15 +75,15 @@ function Overlap(a, b) {
 function CurrentPoint() {
   const p = PlaceOf('Sp0');
   const { left, top, scale } = readoutWindow;
-  const g = kReadoutGap / 2;
+  const g = kMarkerRoom;
   return {
     left: left + p.left * scale - g, top: top + p.top * scale - g,
     right: left + (p.left + p.width) * scale + g, bottom: top + (p.top + p.height) * scale + g
   };
 }
 
-// Beside the pointer, in the first corner around it that keeps clear of the current point
-// and inside the viewport.
+// Beside the pointer, in the first of the catalogue's places around it that keeps clear of the
+// current point and inside the viewport.
 function PlaceReadout() {
   const tip = readout;
   const w = tip.offsetWidth, h = tip.offsetHeight;
@@ -88,8 +91,8 @@ function PlaceReadout() {
   const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
   const { x, y } = readoutAt;
   const g = kReadoutGap;
-  const corners = [[x + g, y - g - h], [x - g - w, y - g - h], [x + g, y + g], [x - g - w, y + g],
-    [x - w / 2, y - 2 * g - h], [x - w / 2, y + 2 * g]];
+  const corners = Readout.places.map(([gapsX, widthsX, gapsY, heightsY]) =>
+    [x + gapsX * g + widthsX * w, y + gapsY * g + heightsY * h]);
   let best = null;
   for (const [left, top] of corners) {
     const box = { left: left, top: top, right: left + w, bottom: top + h };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "port/message_table.h"
 #include "ui/command_line.h"
 #include "ui/desktop_window.h"
 #include "ui/lesson_tools.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     case quindara::CommandLine::Action::UsageError:
       for (const std::string& error : line.errors)
         std::fprintf(stderr, "quindara: %s\n", error.c_str());
-      std::fputs("Prova «quindara --help».\n", stderr);
+      std::fprintf(stderr, "%s\n", quindara::Text(quindara::Message::UsageTry));
       return quindara::kUsageErrorStatus;
     case quindara::CommandLine::Action::Run:
       break;

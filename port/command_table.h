@@ -20,9 +20,11 @@ enum class Command {
   DiagramMenu,
   FullScreen,
   Print,
-  Zoom,
+  ZoomIn,
+  ZoomOut,
+  ZoomReset,
 };
-inline constexpr size_t kCommandCount = 9;
+inline constexpr size_t kCommandCount = 11;
 
 // Which front ends offer a command.
 enum class FrontEnds { Both, Desktop, Page };
@@ -75,8 +77,12 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {Command::Print, "stampa", "Ctrl+P", "Ctrl+P", "Stampa", "",
      "stampa la finestra su un foglio in orizzontale, con i suoi colori", false,
      FrontEnds::Desktop, "", "", ""},
-    {Command::Zoom, "zoom", "", "Ctrl++, Ctrl+-, Ctrl+0", "", "",
+    {Command::ZoomIn, "ingrandisci", "Ctrl++", "Ctrl++, Ctrl+-, Ctrl+0", "", "",
      "ingrandisce, rimpicciolisce, riporta a 100 % (anche Ctrl e la rotella)", false,
+     FrontEnds::Desktop, "", "", ""},
+    {Command::ZoomOut, "rimpicciolisci", "Ctrl+-", "", "", "", "", false, FrontEnds::Desktop, "",
+     "", ""},
+    {Command::ZoomReset, "dimensione-normale", "Ctrl+0", "", "", "", "", false,
      FrontEnds::Desktop, "", "", ""},
 }};
 // clang-format on

@@ -35,6 +35,7 @@ enum class Message {
   PresetMissing,
   PresetRange,
   SaveFailed,
+  PrintTitle,
   PrintFailed,
   PageLoading,
   PageNoScript,
@@ -49,7 +50,7 @@ enum class Message {
   PageControlsNotLoaded,
   PagePngFailed,
 };
-inline constexpr size_t kMessageCount = 37;
+inline constexpr size_t kMessageCount = 38;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -117,6 +118,7 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "the values a whole-number parameter takes, in the messages and the help", 0},
     {Message::SaveFailed, "salva.errore", "Impossibile salvare il file «%1»: %2.",
      "message box when a file could not be written (%1 the path, %2 the reason)", 0},
+    {Message::PrintTitle, "stampa.titolo", "Stampa", "the print dialog's title", 0},
     {Message::PrintFailed, "stampa.errore", "La stampa non è riuscita.",
      "message box when printing failed", 0},
     {Message::PageLoading, "pagina.caricamento", "Caricamento di Quindara…",

@@ -9,6 +9,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
+#include "port/command_table.h"
 #include "port/control_table.h"
 #include "ui/main_window.h"
 
@@ -16,8 +17,8 @@ namespace quindara {
 
 FullScreen::FullScreen(MainWindow& window) : QObject(&window), window_(window) {
   setObjectName(QStringLiteral("FullScreen"));
-  connect(new QShortcut(QKeySequence(Qt::Key_F11), &window), &QShortcut::activated, this,
-          &FullScreen::Toggle);
+  connect(new QShortcut(QKeySequence(QString::fromUtf8(RowOf(Command::FullScreen).key)), &window),
+          &QShortcut::activated, this, &FullScreen::Toggle);
   escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
   escape_->setEnabled(false);
   connect(escape_, &QShortcut::activated, this, &FullScreen::Leave);

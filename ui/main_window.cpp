@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "port/accessible_text.h"
+#include "port/command_table.h"
 #include "run/dispatch.h"
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
@@ -114,13 +115,14 @@ void MainWindow::SetUpForm() {
 }
 
 void MainWindow::InstallZoomKeys() {
-  // Ctrl++ (QKeySequence::ZoomIn) and Ctrl+=, the same key without Shift; the same shortcut
-  // twice would be ambiguous and do nothing.
-  for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")})
+  auto keyOf = [](Command command) { return QKeySequence(QString::fromUtf8(RowOf(command).key)); };
+  // Ctrl++ and Ctrl+=, the same key without Shift; the same shortcut twice would be ambiguous
+  // and do nothing.
+  for (const QKeySequence& keys : {keyOf(Command::ZoomIn), QKeySequence("Ctrl+=")})
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { StepZoom(1); });
-  connect(new QShortcut(QKeySequence(QKeySequence::ZoomOut), this), &QShortcut::activated, this,
+  connect(new QShortcut(keyOf(Command::ZoomOut), this), &QShortcut::activated, this,
           [this] { StepZoom(-1); });
-  connect(new QShortcut(QKeySequence("Ctrl+0"), this), &QShortcut::activated, this, [this] {
+  connect(new QShortcut(keyOf(Command::ZoomReset), this), &QShortcut::activated, this, [this] {
     if (!fillsScreen_) SetZoom(1.0);
   });
 }

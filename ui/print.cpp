@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "port/command_table.h"
+#include "port/message_table.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -59,19 +61,20 @@ void OpenPrintDialog(MainWindow& window) {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Quindara"));
   QPrintDialog dialog(&printer, &window);
-  dialog.setWindowTitle(QStringLiteral("Stampa"));
+  dialog.setWindowTitle(QString::fromUtf8(Text(Message::PrintTitle)));
   // The dialog waits inside the frame loop's pump: a run stands still until it is closed.
   if (dialog.exec() != QDialog::Accepted || window.Closed()) return;
   if (!PrintPicture(window, printer))
     QMessageBox::warning(&window, QStringLiteral("Quindara"),
-                         QStringLiteral("La stampa non è riuscita."));
+                         QString::fromUtf8(Text(Message::PrintFailed)));
 }
 
 }  // namespace
 
 void InstallPrinting(MainWindow& window) {
-  QObject::connect(new QShortcut(QKeySequence::Print, &window), &QShortcut::activated, &window,
-                   [&window] { OpenPrintDialog(window); });
+  QObject::connect(
+      new QShortcut(QKeySequence(QString::fromUtf8(RowOf(Command::Print).key)), &window),
+      &QShortcut::activated, &window, [&window] { OpenPrintDialog(window); });
 }
 
 bool PrintPicture(MainWindow& window, QPrinter& printer) {

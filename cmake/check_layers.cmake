@@ -21,9 +21,6 @@ set(toolkit_app "Qt")
 set(toolkit_web "emscripten")
 # Where each layer's files are, below the root: the layer's folder, but for the page.
 set(folder_web "web/src")
-# Two units (a header and its source) that include each other, known and kept: the window makes
-# and renews the controls' accessible interfaces, which read the window's controls.
-set(cycles_kept "ui/accessibility and ui/main_window")
 
 set(problems "")
 # Every include of a file of the same layer, as "unit>unit" (a unit is a path without its
@@ -87,8 +84,7 @@ foreach(edge ${edges})
   string(REPLACE ">" ";" pair "${edge}")
   list(GET pair 0 from)
   list(GET pair 1 to)
-  if(from STRLESS to AND DEFINED "via_${to}+${from}" AND
-     NOT "${from} and ${to}" IN_LIST cycles_kept)
+  if(from STRLESS to AND DEFINED "via_${to}+${from}")
     string(APPEND problems "  ${from} and ${to} include each other: ${via_${from}+${to}}; "
                            "${via_${to}+${from}}\n")
   endif()

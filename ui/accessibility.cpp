@@ -14,15 +14,14 @@
 #include "port/control_table.h"
 #include "ui/caption_label.h"
 #include "ui/frame_box.h"
-#include "ui/main_window.h"
 
 namespace quindara {
 namespace {
 
 constexpr char kControlProperty[] = "quindaraControl";
 
-MainWindow* WindowOf(const QWidget* widget) {
-  return widget ? qobject_cast<MainWindow*>(widget->window()) : nullptr;
+ControlWidgets* WindowOf(const QWidget* widget) {
+  return widget ? dynamic_cast<ControlWidgets*>(widget->window()) : nullptr;
 }
 
 QAccessible::Role RoleOf(Kind kind) {
@@ -70,13 +69,13 @@ QString VisibleText(QWidget* widget, Kind kind) {
   }
 }
 
-QWidget* ContainerWidget(MainWindow& window, Control control) {
+QWidget* ContainerWidget(ControlWidgets& window, Control control) {
   const Control container = RowOf(control).container;
-  return container == kForm ? static_cast<QWidget*>(&window) : window.Widget(container);
+  return container == kForm ? &window.FormWidget() : window.Widget(container);
 }
 
-QAccessibleInterface* InterfaceOf(MainWindow& window, Control control) {
-  QObject* object = control == kEnginePicture ? static_cast<QObject*>(&window.Engine())
+QAccessibleInterface* InterfaceOf(ControlWidgets& window, Control control) {
+  QObject* object = control == kEnginePicture ? &window.EngineObject()
                                               : static_cast<QObject*>(window.Widget(control));
   return QAccessible::queryAccessibleInterface(object);
 }
@@ -92,7 +91,7 @@ class ControlAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    MainWindow* window = WindowOf(widget());
+    ControlWidgets* window = WindowOf(widget());
     if (!window) return QAccessibleWidget::text(t);
     if (t == QAccessible::Name)
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
@@ -113,7 +112,7 @@ class ControlAccessible : public QAccessibleWidget {
         s.checked = button->isChecked();
       }
     }
-    if (MainWindow* window = WindowOf(widget());
+    if (ControlWidgets* window = WindowOf(widget());
         window && !widget()->isHidden() && !Exposed(*window, Own())) {
       s.invisible = true;
     }
@@ -146,7 +145,7 @@ class ControlAccessible : public QAccessibleWidget {
   }
 
   QAccessibleInterface* parent() const override {
-    MainWindow* window = WindowOf(widget());
+    ControlWidgets* window = WindowOf(widget());
     if (IsWindow() || !window) return QAccessibleWidget::parent();
     return QAccessible::queryAccessibleInterface(ContainerWidget(*window, Own()));
   }
@@ -166,7 +165,10 @@ class ControlAccessible : public QAccessibleWidget {
   }
 
  private:
-  bool IsWindow() const { return WindowOf(widget()) == widget(); }
+  bool IsWindow() const {
+    ControlWidgets* window = WindowOf(widget());
+    return window && &window->FormWidget() == widget();
+  }
   Control Own() const { return ControlOfWidget(widget()); }
   bool IsButton() const {
     if (IsWindow()) return false;
@@ -174,7 +176,7 @@ class ControlAccessible : public QAccessibleWidget {
     return kind == Kind::Option || kind == Kind::Button || kind == Kind::PictureButton;
   }
   std::vector<Control> Children() const {
-    MainWindow* window = WindowOf(widget());
+    ControlWidgets* window = WindowOf(widget());
     if (!window) return {};
     return ExposedChildren(*window, IsWindow() ? kForm : Own());
   }
@@ -185,9 +187,9 @@ class EngineAccessible : public QAccessibleObject {
  public:
   explicit EngineAccessible(EnginePicture* engine) : QAccessibleObject(engine) {}
 
-  QWindow* window() const override { return Window().windowHandle(); }
+  QWindow* window() const override { return Window().FormWidget().windowHandle(); }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&Window());
+    return QAccessible::queryAccessibleInterface(&Window().FormWidget());
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -200,7 +202,7 @@ class EngineAccessible : public QAccessibleObject {
   QAccessible::Role role() const override { return QAccessible::Graphic; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    s.invisible = !Window().isVisible();
+    s.invisible = !Window().FormWidget().isVisible();
     return s;
   }
   QRect rect() const override {
@@ -212,16 +214,16 @@ class EngineAccessible : public QAccessibleObject {
   }
 
  private:
-  MainWindow& Window() const { return static_cast<EnginePicture*>(object())->Window(); }
+  ControlWidgets& Window() const { return static_cast<EnginePicture*>(object())->Window(); }
 };
 
 bool Ours(QObject* object) {
   if (qobject_cast<EnginePicture*>(object)) return true;
   if (!object || !object->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(object);
-  MainWindow* window = WindowOf(widget);
+  ControlWidgets* window = WindowOf(widget);
   if (!window) return false;
-  if (widget == window) return true;
+  if (widget == &window->FormWidget()) return true;
   const Control control = ControlOfWidget(widget);
   // The report box keeps Qt's own interface of a text box.
   return control != Control::kCount && RowOf(control).kind != Kind::TextBox;
@@ -233,7 +235,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   return new ControlAccessible(static_cast<QWidget*>(object));
 }
 
-bool Covered(MainWindow& window, Control control) {
+bool Covered(ControlWidgets& window, Control control) {
   const QWidget* widget = window.Widget(control);
   const Control container = RowOf(control).container;
   // Siblings listed earlier lie above.
@@ -249,7 +251,8 @@ bool Covered(MainWindow& window, Control control) {
 
 }  // namespace
 
-EnginePicture::EnginePicture(MainWindow& window) : QObject(&window), window_(window) {
+EnginePicture::EnginePicture(ControlWidgets& window, QObject* parent)
+    : QObject(parent), window_(window) {
   setObjectName(QStringLiteral("engine picture"));
 }
 
@@ -277,13 +280,13 @@ void MarkControl(QWidget* widget, Control control) {
   widget->setProperty(kControlProperty, static_cast<int>(control));
 }
 
-bool Exposed(MainWindow& window, Control control) {
+bool Exposed(ControlWidgets& window, Control control) {
   if (control == kEnginePicture) return true;
   if (!InReadingOrder(control) || window.Widget(control)->isHidden()) return false;
   return !Covered(window, control);
 }
 
-QString AccessibleNameOf(MainWindow& window, Control control) {
+QString AccessibleNameOf(ControlWidgets& window, Control control) {
   if (control == kEnginePicture) return QString::fromUtf8(kEnginePictureName);
   const AccessibleText& text = AccessibleTextOf(control);
   if (text.name) return QString::fromUtf8(text.name);
@@ -292,7 +295,7 @@ QString AccessibleNameOf(MainWindow& window, Control control) {
   return name;
 }
 
-std::vector<Control> ExposedChildren(MainWindow& window, Control container) {
+std::vector<Control> ExposedChildren(ControlWidgets& window, Control container) {
   std::vector<Control> children;
   const Control* order = ReadingOrder();
   for (size_t i = 0; i < ReadingOrderSize(); ++i) {
@@ -306,18 +309,19 @@ std::vector<Control> ExposedChildren(MainWindow& window, Control container) {
   return children;
 }
 
-std::vector<Control> ExposedSiblings(MainWindow& window, Control control) {
+std::vector<Control> ExposedSiblings(ControlWidgets& window, Control control) {
   return ExposedChildren(window, RowOf(control).container);
 }
 
-void NotifyExposureChange(MainWindow& window, Control control, const std::vector<Control>& before) {
+void NotifyExposureChange(ControlWidgets& window, Control control,
+                          const std::vector<Control>& before) {
   const std::vector<Control> after = ExposedSiblings(window, control);
   auto has = [](const std::vector<Control>& v, Control c) {
     return std::find(v.begin(), v.end(), c) != v.end();
   };
   auto send = [&](Control c, QAccessible::Event type) {
-    QObject* object = c == kEnginePicture ? static_cast<QObject*>(&window.Engine())
-                                          : static_cast<QObject*>(window.Widget(c));
+    QObject* object =
+        c == kEnginePicture ? &window.EngineObject() : static_cast<QObject*>(window.Widget(c));
     QAccessibleEvent event(object, type);
     QAccessible::updateAccessibility(&event);
   };

@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "port/control.h"
+#include "ui/control_widgets.h"
 
 class QAccessibleInterface;
 class QWidget;
 
 namespace quindara {
-
-class MainWindow;
 
 // Stands for the engine picture in the accessibility tree: the engine is drawn on the window's
 // own surface and has no widget.
@@ -23,11 +22,11 @@ class EnginePicture : public QObject {
   Q_OBJECT
 
  public:
-  explicit EnginePicture(MainWindow& window);
-  MainWindow& Window() const { return window_; }
+  EnginePicture(ControlWidgets& window, QObject* parent);
+  ControlWidgets& Window() const { return window_; }
 
  private:
-  MainWindow& window_;
+  ControlWidgets& window_;
 };
 
 // Installs the interfaces of the window's controls, once per process.
@@ -43,17 +42,18 @@ void MarkControl(QWidget* widget, Control control);
 
 // Whether the screen reader meets the control now: listed in the reading order, shown, and
 // not covered by a shown sibling above it.
-bool Exposed(MainWindow& window, Control control);
+bool Exposed(ControlWidgets& window, Control control);
 // The name the control has for a screen reader.
-QString AccessibleNameOf(MainWindow& window, Control control);
+QString AccessibleNameOf(ControlWidgets& window, Control control);
 
 // The controls exposed inside a container now (kForm: the window), in reading order; the
 // engine picture is kEnginePicture.
-std::vector<Control> ExposedChildren(MainWindow& window, Control container);
+std::vector<Control> ExposedChildren(ControlWidgets& window, Control container);
 
 // Tells assistive technologies what a change of the control's visibility did to the tree:
 // call with the exposure of the control's siblings from before the change.
-std::vector<Control> ExposedSiblings(MainWindow& window, Control control);
-void NotifyExposureChange(MainWindow& window, Control control, const std::vector<Control>& before);
+std::vector<Control> ExposedSiblings(ControlWidgets& window, Control control);
+void NotifyExposureChange(ControlWidgets& window, Control control,
+                          const std::vector<Control>& before);
 
 }  // namespace quindara

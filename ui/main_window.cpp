@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
   stage_->CreateSurface("Frm", palette().color(QPalette::Button));
   // Before the controls: an assistive technology may ask for the window's children while they
   // are being built.
-  engine_ = new EnginePicture(*this);
+  engine_ = new EnginePicture(*this, this);
   BuildControls();
   ConnectEvents();
   SetTabOrder();
@@ -100,6 +100,8 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+QObject& MainWindow::EngineObject() const { return *engine_; }
 
 void MainWindow::SetUpForm() {
   setWindowTitle(QString::fromUtf8(kFormCaption));

@@ -10,6 +10,7 @@
 
 #include "port/control_table.h"
 #include "run/simulator.h"
+#include "ui/control_widgets.h"
 #include "ui/image_surface.h"
 #include "ui/markers.h"
 
@@ -21,7 +22,7 @@ namespace quindara {
 class EnginePicture;
 class SurfaceView;
 
-class MainWindow : public QWidget, public Window {
+class MainWindow : public QWidget, public Window, public ControlWidgets {
   Q_OBJECT
 
  public:
@@ -43,12 +44,14 @@ class MainWindow : public QWidget, public Window {
   void PumpEvents(bool holdUserInput) override;
 
   // The control's widget; null for the markers, which their picture box's view paints.
-  QWidget* Widget(Control control) const { return widgets_[static_cast<size_t>(control)]; }
+  QWidget* Widget(Control control) const override { return widgets_[static_cast<size_t>(control)]; }
+  QWidget& FormWidget() override { return *this; }
+  QObject& EngineObject() const override;
   // A marker's colour, place in its view and visibility; null for a control that is no marker.
   const Markers::Marker* MarkerOf(Control control);
   // The window's picture: the form's surface and its controls. It covers the window, except
   // while the window fills the screen, where it lies centred on the window's face colour.
-  QWidget& Stage() const;
+  QWidget& Stage() const override;
   // The engine picture as assistive technologies see it.
   EnginePicture& Engine() const { return *engine_; }
   Simulator& Sim() { return sim_; }
@@ -61,7 +64,7 @@ class MainWindow : public QWidget, public Window {
   // through these factors; everything grows with them, the layout in twips stays.
   static constexpr std::array<qreal, 13> kZoomSteps{0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
                                                     1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
-  qreal Zoom() const { return zoom_; }
+  qreal Zoom() const override { return zoom_; }
   void SetZoom(qreal zoom);
   // One step up (+1) or down (-1) from the present zoom, kept within the steps.
   void StepZoom(int steps);

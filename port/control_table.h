@@ -39,7 +39,7 @@ enum class Kind {
 
 // A colour as the table gives it: one of the system colours or an RGB value.
 struct Colour {
-  enum class Role { Default, Window, WindowText, ButtonFace, Fixed };
+  enum class Role { Default, Window, WindowText, Fixed };
   Role role = Role::Default;
   Rgb rgb;
 };

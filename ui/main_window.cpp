@@ -200,8 +200,6 @@ QColor MainWindow::ResolveColour(const Colour& colour, QColor fallback) const {
       return system.color(QPalette::Base);
     case Colour::Role::WindowText:
       return system.color(QPalette::Text);
-    case Colour::Role::ButtonFace:
-      return system.color(QPalette::Button);
     case Colour::Role::Fixed:
       return QColor(colour.rgb.r, colour.rgb.g, colour.rgb.b);
   }

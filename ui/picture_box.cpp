@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "port/control_look.h"
+
 namespace quindara {
 
 SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent) {
@@ -24,7 +26,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
   // The form's stage has no ring; a picture box has one while it has the focus.
   if (qobject_cast<PictureBox*>(parentWidget()) && parentWidget()->hasFocus()) {
     p.setClipRegion(event->region());
-    const int w = static_cast<int>(std::nearbyint(PictureBox::kFocusRingWidth * Surface().Zoom()));
+    const int w = static_cast<int>(std::nearbyint(kFocusRingWidth * Surface().Zoom()));
     QPen pen(palette().color(QPalette::Highlight), w);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);

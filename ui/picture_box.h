@@ -51,8 +51,6 @@ class PictureBox : public QFrame {
   // The client area: the container of the box's controls.
   SurfaceView& Client() { return *client_; }
   ImageSurface& Surface() { return client_->Surface(); }
-  // The ring that shows the focus: two pixels wide, just inside the border.
-  static constexpr int kFocusRingWidth = 2;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -7,7 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "port/control_look.h"
+
 namespace quindara {
+namespace {
+
+QColor ColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
 
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
@@ -38,15 +45,15 @@ void PushButton::paintEvent(QPaintEvent* event) {
   initStyleOption(&option);
   if (isChecked()) {
     // The style draws the pressed bevel from the button colour: a dark colour, a dark face.
-    option.palette.setColor(QPalette::Button, kSelectedButton);
-    option.palette.setColor(QPalette::ButtonText, kSelectedText);
+    option.palette.setColor(QPalette::Button, ColorOf(kSelectedFace));
+    option.palette.setColor(QPalette::ButtonText, ColorOf(kSelectedText));
   }
   // The ring below shows the focus, whatever the style would draw for it.
   option.state &= ~QStyle::State_HasFocus;
   p.drawControl(QStyle::CE_PushButton, option);
   if (!hasFocus()) return;
   const qreal width = std::max(1.0, std::nearbyint(kFocusRingWidth * zoom_));
-  QPen pen(isChecked() ? kSelectedText : kFocusRing, width);
+  QPen pen(ColorOf(isChecked() ? kSelectedText : kFocusRing), width);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);

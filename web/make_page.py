@@ -8,9 +8,9 @@ URLs.
     make_page.py SHELL REGULAR.ttf BOLD.ttf OUTPUT --values VALUES.txt --style CSS...
         --page PAGE.js --engine ENGINE.js
 
-The shell's and the style sheets' @NAME@ marks (the window's size, @TEXT:id@ for a text) are
-filled from VALUES.txt, one "NAME<tab>value" a line, HTML-escaped; a mark without its value
-stops the build.
+The shell's and the style sheets' @NAME@ marks (the window's size, the controls' look,
+@TEXT:id@ for a text) are filled from VALUES.txt, one "NAME<tab>value" a line, HTML-escaped;
+a mark without its value stops the build.
 
 The catalogue the scripts share with the module, printed by a program run under Node, written
 to a file for the bundler (with --shell, the shell's values):
@@ -84,7 +84,7 @@ def fill_marks(page, values):
         if name not in values:
             sys.exit(f'the shell names {name}, which the catalogue has not')
         return values[name]
-    return re.sub(r'@((?:TEXT:[a-z.-]+)|FORM_WIDTH|FORM_HEIGHT)@', value, page)
+    return re.sub(r'@((?:TEXT:[a-z.-]+)|FORM_WIDTH|FORM_HEIGHT|LOOK_[A-Z_]+)@', value, page)
 
 
 def main(shell, regular, bold, output, values_mark, values_path, *options):

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "port/catalogue.h"
+#include "port/control_look.h"
 #include "port/control_pictures.h"
 #include "port/control_table.h"
 #include "web/src/port/lesson_bridge.h"
@@ -45,8 +47,10 @@ constexpr Named<Kind> kKinds[] = {
 };
 
 constexpr Named<Role> kRoles[] = {
-    {"Default", Role::Default},       {"Window", Role::Window}, {"WindowText", Role::WindowText},
-    {"ButtonFace", Role::ButtonFace}, {"Fixed", Role::Fixed},
+    {"Default", Role::Default},
+    {"Window", Role::Window},
+    {"WindowText", Role::WindowText},
+    {"Fixed", Role::Fixed},
 };
 
 // Every value from 0 to the last, each once, in order: a kind or role added to the enum and
@@ -206,8 +210,26 @@ void PrintPictures() {
   std::printf("};\n");
 }
 
-// What the HTML shell is filled with before the scripts run.
+// What the HTML shell and the style sheets are filled with before the scripts run.
 void PrintShell() {
+  auto css = [](quindara::Rgb c) { std::printf("rgb(%d, %d, %d)", c.r, c.g, c.b); };
+  const std::pair<const char*, quindara::Rgb> colours[] = {
+      {"LOOK_SELECTED_FACE", quindara::kSelectedFacePainted},
+      {"LOOK_SELECTED_EDGE", quindara::kSelectedEdgePainted},
+      {"LOOK_SELECTED_TEXT", quindara::kSelectedText},
+      {"LOOK_FOCUS_RING", quindara::kFocusRing},
+      {"LOOK_BOX_FOCUS_RING", quindara::kPictureBoxFocusRing},
+  };
+  for (const auto& [name, colour] : colours) {
+    std::printf("%s\t", name);
+    css(colour);
+    std::printf("\n");
+  }
+  std::printf("LOOK_FOCUS_WIDTH\t%d\n", quindara::kFocusRingWidth);
+  // Outlines drawn inward: inside a button's edge, and just inside a picture box's border.
+  std::printf("LOOK_FOCUS_INSIDE_BUTTON\t%d\n",
+              -(quindara::kFocusRingInset + quindara::kFocusRingWidth));
+  std::printf("LOOK_FOCUS_INSIDE_BOX\t%d\n", -(1 + quindara::kFocusRingWidth));
   std::printf("FORM_WIDTH\t%d\n", quindara::PixelsOf(quindara::kFormWidthTwips));
   std::printf("FORM_HEIGHT\t%d\n", quindara::PixelsOf(quindara::kFormHeightTwips));
   for (const quindara::MessageRow& m : quindara::MessageTable())

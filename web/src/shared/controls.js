@@ -44,7 +44,6 @@ export function ColourOf(role, rgb, fallback) {
   switch (role) {
     case Role.Window: return kWindow;
     case Role.WindowText: return kWindowText;
-    case Role.ButtonFace: return kButtonFace;
     case Role.Fixed: return Hex(rgb);
     default: return fallback;
   }

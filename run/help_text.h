@@ -3,6 +3,7 @@
 // head in a column of its own, its text wrapped beside it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quindara {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Presets: the table of cases (each parameter's values and bad ones), the address and the
-// argument lists they come from, the address written back, and random input.
+// Presets: the table of cases (each parameter's values and bad ones) from an address to the
+// window, the address written back, the help, and random input (the reading of addresses and
+// arguments as pairs: preset_input_test.cpp).
 #include "run/presets.h"
 
 #include <gtest/gtest.h>
@@ -155,34 +156,6 @@ TEST(Presets, QueryOfTheCurrentSettingsReproducesThem) {
   };
   ControlClicked(rig.sim, C::BtGo);
   EXPECT_EQ(PresetQuery(rig.sim), query);
-}
-
-TEST(Presets, ArgumentsTakeSeparateAndJoinedValuesAndSwitches) {
-  std::vector<std::string> errors;
-  const PresetPairs pairs =
-      PairsFromArguments({"--temperatura", "150", "--membrana=3", "--meccanismo", "lineare",
-                          "--pressione", "-2", "--strumenti", "--avvia"},
-                         errors);
-  EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(pairs, (PresetPairs{{"temperatura", "150"},
-                                {"membrana", "3"},
-                                {"meccanismo", "lineare"},
-                                {"pressione", "-2"},
-                                {"strumenti", "1"},
-                                {"avvia", "1"}}));
-  EXPECT_TRUE(ParsePreset(pairs, "--").errors.empty());
-
-  // A stray word, an option without its value, an unknown option: each named.
-  errors.clear();
-  const PresetPairs bad = PairsFromArguments({"150", "--colore", "--temperatura"}, errors);
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_TRUE(Contains(errors[0], "«150»")) << errors[0];
-  EXPECT_TRUE(Contains(errors[1], "«--temperatura»")) << errors[1];
-  EXPECT_TRUE(Contains(errors[1], "50, 100, 150, 200")) << errors[1];
-  const PresetParse parse = ParsePreset(bad, "--");
-  ASSERT_EQ(parse.errors.size(), 1u);
-  EXPECT_TRUE(Contains(parse.errors[0], "«--colore»")) << parse.errors[0];
-  EXPECT_TRUE(parse.preset.Empty());
 }
 
 TEST(Presets, HelpListsEveryParameterWithItsValues) {

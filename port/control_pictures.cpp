@@ -8,6 +8,16 @@ namespace {
 
 constexpr double kPiExact = 3.14159265358979323846;
 
+// A shape filled and outlined one pixel wide.
+PictureShape Outlined(Rgb fill, Rgb outline) {
+  PictureShape shape;
+  shape.fill = fill;
+  shape.outlined = true;
+  shape.outline = outline;
+  shape.outlineWidth = 1.0;
+  return shape;
+}
+
 // A black triangle on white, pointing up or down.
 ControlPicture Arrow(bool up) {
   ControlPicture p{19, 18, false, Rgb(255, 255, 255), {}};
@@ -36,22 +46,14 @@ ControlPicture Sun() {
   };
   for (int i = 0; i < kRays; ++i) {
     const double a = 2 * kPiExact * i / kRays;
-    PictureShape ray;
+    PictureShape ray = Outlined(Rgb(255, 220, 0), outline);
     ray.polygon = {at(a - kHalfRayWidth, kRayBase), at(a, kRayTip),
                    at(a + kHalfRayWidth, kRayBase)};
-    ray.fill = Rgb(255, 220, 0);
-    ray.outlined = true;
-    ray.outline = outline;
-    ray.outlineWidth = 1.0;
     p.shapes.push_back(ray);
   }
-  PictureShape disc;
+  PictureShape disc = Outlined(Rgb(255, 236, 0), outline);
   disc.centre = centre;
   disc.radius = kDiscRadius;
-  disc.fill = Rgb(255, 236, 0);
-  disc.outlined = true;
-  disc.outline = outline;
-  disc.outlineWidth = 1.0;
   p.shapes.push_back(disc);
   return p;
 }

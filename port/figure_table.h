@@ -125,12 +125,7 @@ inline constexpr const FigureRow& FigureOf(Figure figure) {
   return figure_rows::kRows[static_cast<size_t>(figure)];
 }
 
-// The row whose value or caption a control shows, or nullptr.
-inline constexpr const FigureRow* FigureShownBy(Control control) {
-  for (const FigureRow& row : figure_rows::kRows)
-    if (row.shownBy == control) return &row;
-  return nullptr;
-}
+// The row whose caption a label shows, or nullptr.
 inline constexpr const FigureRow* FigureCaptionedBy(Control control) {
   for (const FigureRow& row : figure_rows::kRows)
     if (row.captionedBy == control) return &row;

@@ -28,6 +28,7 @@ enum class Message {
   HelpReport,
   HelpReportMeaning,
   UsageTry,
+  Quoted,
   PresetUnknown,
   PresetBadValue,
   PresetMore,
@@ -50,7 +51,7 @@ enum class Message {
   PageControlsNotLoaded,
   PagePngFailed,
 };
-inline constexpr size_t kMessageCount = 38;
+inline constexpr size_t kMessageCount = 39;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -101,6 +102,8 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "mostra o nasconde la relazione sul motore simulato", "--help, beside Relazione", 0},
     {Message::UsageTry, "uso.prova", "Prova «quindara --help».",
      "stderr, after the messages of a bad command line", 0},
+    {Message::Quoted, "citazione", "«%1»",
+     "a name or value from outside quoted in a message (%1 it, at most 40 characters)", 0},
     {Message::PresetUnknown, "preset.sconosciuto",
      "Parametro %1 sconosciuto: parametri ammessi: %2.",
      "a refused parameter (%1 the name as given, %2 the names): stderr, the page's notice", 0},

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "port/catalogue.h"
+
 namespace quindara {
 namespace {
 
@@ -53,7 +55,7 @@ size_t Utf8Characters(const std::string& text) {
 }
 
 std::string QuotedText(const std::string& text) {
-  std::string out = "«";
+  std::string out;
   size_t characters = 0;
   for (size_t i = 0; i < text.size(); i += CharacterBytes(text, i)) {
     if (characters == kQuotedLength) {
@@ -68,7 +70,7 @@ std::string QuotedText(const std::string& text) {
       out.append(text, i, n);
     ++characters;
   }
-  return out + "»";
+  return FillText(Text(Message::Quoted), {out});
 }
 
 }  // namespace quindara

@@ -20,14 +20,11 @@ void RecordFrame(DataRecorder& r, int64_t frame, const SimState& s) {
       s.AtmY != 0 ? kAtmosphereNcm2 * s.PressY / s.AtmY : std::numeric_limits<double>::quiet_NaN();
   r.frames.push_back(
       {frame, s.CrankAngle, DiagramX(s.VolTotal) / kDiagramTwipsPerLitre, pressure, r.phase});
+  // The revolutions keep a bound of their own: every one since Clear stays, however many of
+  // its frames have gone.
   if (r.frames.size() > kMaxRecordedFrames) {
     r.frames.pop_front();
     ++r.droppedFrames;
-    // A revolution older than the oldest frame kept goes with it.
-    while (!r.revolutions.empty() && r.revolutions.front().frame < r.frames.front().frame) {
-      r.revolutions.pop_front();
-      ++r.droppedRevolutions;
-    }
   }
 }
 

@@ -25,8 +25,8 @@ struct RevolutionRecord {
   int64_t joules;  // as LabE shows it
 };
 
-// Memory stays bounded in a run of any length: beyond these counts the oldest rows go (about
-// 17 minutes of frames at 100 a second, 4 MB).
+// Memory stays bounded in a run of any length: beyond these counts the oldest rows go, each
+// kind on its own (about 17 minutes of frames at 100 a second, 4.3 MB; 28 hours of revolutions).
 inline constexpr size_t kMaxRecordedFrames = 100000;
 inline constexpr size_t kMaxRecordedRevolutions = 10000;
 

@@ -129,10 +129,17 @@ TEST(DataExport, RecordingKeepsTheNewestRowsWithinItsBound) {
   ASSERT_EQ(r.frames.size(), kMaxRecordedFrames);
   EXPECT_EQ(r.frames.front().frame, 6);
   EXPECT_EQ(r.frames.back().frame, total);
-  ASSERT_EQ(r.revolutions.size(), 1u);
-  EXPECT_EQ(r.revolutions.front().frame, 400);
-  // The revolution numbers count the dropped ones.
-  EXPECT_NE(DataCsv(r).find("\r\n2;400;400\r\n"), std::string::npos);
+  // Every revolution since Clear stays, the one whose frames have gone too.
+  ASSERT_EQ(r.revolutions.size(), 2u);
+  EXPECT_EQ(r.revolutions.front().frame, 3);
+  EXPECT_NE(DataCsv(r).find("\r\n1;3;3\r\n2;400;400\r\n"), std::string::npos);
+  // Beyond their own bound the oldest revolutions go, and the numbers count them.
+  for (size_t i = 0; i < kMaxRecordedRevolutions; ++i)
+    RecordRevolution(r, total + 1 + static_cast<int64_t>(i), {true, 7});
+  ASSERT_EQ(r.revolutions.size(), kMaxRecordedRevolutions);
+  EXPECT_EQ(r.droppedRevolutions, 2);
+  EXPECT_EQ(r.revolutions.front().frame, total + 1);
+  EXPECT_NE(DataCsv(r).find("\r\n3;" + std::to_string(total + 1) + ";7\r\n"), std::string::npos);
   RestartRecording(r);
   EXPECT_TRUE(r.frames.empty());
   EXPECT_TRUE(r.revolutions.empty());

@@ -54,11 +54,17 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
                                std::vector<std::string>& errors) {
   const std::array<SettingRow, kPresetCount>& rows = SettingTable();
   PresetPairs pairs;
+  // As the parser's own: the first messages, then how many more.
+  size_t refused = 0;
+  auto refuse = [&](std::string message) {
+    if (++refused <= kMaxPresetMessages) errors.push_back(std::move(message));
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      errors.push_back(
-          FillText(Text(Message::PresetArgument), {QuotedText(arg), PresetNames("--")}));
+    // "--=" gives neither name nor value, a pair the parser skips (an address's "&&"): refused
+    // here.
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0 || arg == "--=") {
+      refuse(FillText(Text(Message::PresetArgument), {QuotedText(arg), PresetNames("--")}));
       continue;
     }
     const std::string body = arg.substr(2);
@@ -75,10 +81,12 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
       // The value is the next argument, whatever it starts with: "--pressione -2".
       pairs.emplace_back(body, args[++i]);
     } else {
-      errors.push_back(
-          FillText(Text(Message::PresetMissing), {QuotedText(arg), AllowedValues(rows[row])}));
+      refuse(FillText(Text(Message::PresetMissing), {QuotedText(arg), AllowedValues(rows[row])}));
     }
   }
+  if (refused > kMaxPresetMessages)
+    errors.push_back(
+        FillText(Text(Message::ArgumentsMore), {std::to_string(refused - kMaxPresetMessages)}));
   return pairs;
 }
 

@@ -85,7 +85,8 @@ TEST(PresetInput, ArgumentsKeepTheirValuesAsGiven) {
 
 TEST(PresetInput, ArgumentsThatAreNoOptionGetTheirMessage) {
   std::vector<std::string> errors;
-  const std::vector<std::string> strays = {"", "-", "--", "-t", "temperatura=150", "—avvia"};
+  // Nor does "--=" (the parser would skip its empty pair).
+  const std::vector<std::string> strays = {"", "-", "--", "-t", "temperatura=150", "—avvia", "--="};
   EXPECT_TRUE(PairsFromArguments(strays, errors).empty());
   ASSERT_EQ(errors.size(), strays.size());
   for (size_t i = 0; i < strays.size(); ++i)
@@ -100,6 +101,15 @@ TEST(PresetInput, ArgumentsThatAreNoOptionGetTheirMessage) {
             FillText(Text(Message::PresetMissing),
                      {QuotedText("--membrana"), AllowedValues(RowOf(Setting::Membrane))}));
   EXPECT_TRUE(Contains(errors[0], "1, 2, 3, 5")) << errors[0];
+}
+
+TEST(PresetInput, ArgumentsMessagesStopAfterTheFirstAndCountTheRest) {
+  std::vector<std::string> errors;
+  const std::vector<std::string> strays(50000, "x");
+  EXPECT_TRUE(PairsFromArguments(strays, errors).empty());
+  ASSERT_EQ(errors.size(), kMaxPresetMessages + 1);
+  EXPECT_EQ(errors.back(),
+            FillText(Text(Message::ArgumentsMore), {std::to_string(50000 - kMaxPresetMessages)}));
 }
 
 }  // namespace

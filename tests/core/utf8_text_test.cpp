@@ -86,9 +86,38 @@ TEST(Utf8Text, QuotedTextKeepsPrintableCharacters) {
   EXPECT_EQ(QuotedText("€🔥"), "«€🔥»");
 }
 
-TEST(Utf8Text, QuotedTextReplacesControlsAndInvalidBytes) {
-  EXPECT_EQ(QuotedText("a\nb\tc\x01\x7F"),
-            "«a" + kReplacement + "b" + kReplacement + "c" + kReplacement + kReplacement + "»");
+TEST(Utf8Text, QuotedTextShowsWhatWouldNotShowAsItself) {
+  struct Case {
+    const char* text;
+    const char* quoted;
+  };
+  const Case cases[] = {
+      {"a\nb\tc\x01\x7F", "«aU+000AbU+0009cU+0001U+007F»"},
+      // A C1 control would start an escape sequence in a terminal.
+      {"\xC2\x9B"
+       "31m",
+       "«U+009B31m»"},
+      // Direction overrides, marks and isolates would turn the message round.
+      {"\xE2\x80\xAE.atacifirev", "«U+202E.atacifirev»"},
+      {"a\xE2\x80\x8F"
+       "b\xE2\x81\xA6"
+       "c\xE2\x81\xA9",
+       "«aU+200FbU+2066cU+2069»"},
+      {"\xD8\x9C", "«U+061C»"},
+      // Characters of no width, and the line separator.
+      {"x\xE2\x80\x8B"
+       "y\xC2\xAD\xEF\xBB\xBF\xE2\x80\xA8",
+       "«xU+200ByU+00ADU+FEFFU+2028»"},
+      {"\xF3\xA0\x80\x81", "«U+E0001»"},
+      // The quotation's own marks cannot end it.
+      {"1» e «2", "«1U+00BB e U+00AB2»"},
+      // Visible characters stay themselves.
+      {"\xC2\xA0\xC2\xB0\xE2\x80\x94", "«\xC2\xA0°—»"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuotedText(c.text), c.quoted) << c.quoted;
+}
+
+TEST(Utf8Text, QuotedTextReplacesInvalidBytes) {
   // One replacement for each byte of no valid sequence, the next character kept.
   EXPECT_EQ(QuotedText("\xC3("), "«" + kReplacement + "(»");
   EXPECT_EQ(QuotedText("\xF0\x9F\x94"), "«" + kReplacement + kReplacement + kReplacement + "»");
@@ -112,7 +141,10 @@ TEST(Utf8Text, QuotedTextStopsAfterItsLengthInCharacters) {
   std::string replaced;
   for (size_t i = 0; i < kQuotedLength; ++i) replaced += kReplacement;
   EXPECT_EQ(QuotedText(std::string(kQuotedLength, '\xFF')), "«" + replaced + "»");
-  EXPECT_EQ(QuotedText(std::string(kQuotedLength + 1, '\n')), "«" + replaced + "…»");
+  // So is an escape.
+  std::string escaped;
+  for (size_t i = 0; i < kQuotedLength; ++i) escaped += "U+000A";
+  EXPECT_EQ(QuotedText(std::string(kQuotedLength + 1, '\n')), "«" + escaped + "…»");
 }
 
 }  // namespace

@@ -439,8 +439,12 @@ describe('the window canvas', () => {
         { width: 1219, height: 532 });
       // A zoom: the ratio and the viewport's size change.
       await page.setViewport({ width: 1250, height: 600, deviceScaleFactor: 1.5 });
-      await page.waitForFunction(async () => (await QuindaraPage.pictures()).window.width === 1829);
+      // The page reads the new ratio at once, the engine's canvas follows when the page has
+      // seen the change (its resize and resolution events): wait for the engine's picture.
+      await page.waitForFunction(async () => (await QuindaraPage.windowImage()).width === 1829);
       assert.deepEqual(await size(), [1829, 798]);
+      assert.deepEqual(await page.evaluate(async () => (await QuindaraPage.pictures()).window),
+        { width: 1829, height: 798 });
       // What the canvas holds is what the page shows under its controls.
       const image = await page.evaluate(async () => {
         const i = await QuindaraPage.windowImage();

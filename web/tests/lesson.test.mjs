@@ -218,7 +218,28 @@ describe('presets in the address', () => {
           query: '?strumenti=0&meccanismo=LINEARE&membrana=3', selected: ['OpT(1)', 'OpV(2)'],
           notice: ['«0»', '«strumenti»', '«LINEARE»', 'rotativo, lineare']
         },
-        { query: '?temperatura=&membrana=%C3%A8', notice: ['«»', '«è»', '1, 2, 3, 5'] }
+        { query: '?temperatura=&membrana=%C3%A8', notice: ['«»', '«è»', '1, 2, 3, 5'] },
+        // What would not show as itself shows as its code: an override would turn the message
+        // round, the quotation's own marks would seem to end it.
+        { query: '?membrana=%E2%80%AE.atacifirev', notice: ['«U+202E.atacifirev»'] },
+        { query: '?membrana=1%C2%BB%20e%20%C2%AB2', notice: ['«1U+00BB e U+00AB2»'] },
+        // A parameter cut to its bound loses a whole character, not the end of its escapes.
+        {
+          query: '?membrana=' + 'a'.repeat(244) + '%E2%80%AE',
+          notice: ['«' + 'a'.repeat(40) + '…»'], handed: 'membrana=' + 'a'.repeat(244)
+        },
+        {
+          query: '?membrana=' + 'a'.repeat(245) + '%C3%A8',
+          notice: ['«' + 'a'.repeat(40) + '…»'], handed: 'membrana=' + 'a'.repeat(245)
+        },
+        {
+          query: '?membrana=' + 'a'.repeat(242) + '%F0%9F%98%80',
+          notice: ['«' + 'a'.repeat(40) + '…»'], handed: 'membrana=' + 'a'.repeat(242)
+        },
+        {
+          query: '?membrana=' + 'a'.repeat(238) + '%C3%A8%E2%82%AC',
+          notice: ['«' + 'a'.repeat(40) + '…»'], handed: 'membrana=' + 'a'.repeat(238) + '%C3%A8'
+        }
       ];
       const atmYOf = new Map();
       for (const c of cases) {
@@ -241,6 +262,8 @@ describe('presets in the address', () => {
           } else {
             assert.ok(notice !== null, `${what}: no notice`);
             for (const piece of c.notice) assert.ok(notice.includes(piece), `${what}: ${notice}`);
+            if (c.handed)
+              assert.equal(await page.evaluate(() => QuindaraPage.lesson.query), c.handed, what);
             assert.equal(await page.$eval('#lesson-notice', (e) => e.getAttribute('role')),
               'alert');
           }

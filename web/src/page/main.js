@@ -13,7 +13,7 @@ import { Launch, StartEngine } from './engine_start.js';
 import { Start as StartFit } from './fit.js';
 import { Init as InitFullScreen } from './full_screen.js';
 import { LastLink } from './lesson/downloads.js';
-import { IsPresetApplied } from './lesson/preset.js';
+import { AddressQuery, IsPresetApplied } from './lesson/preset.js';
 import { Ask, Post, state } from './link.js';
 import { ApplyEarlyNews } from './updates.js';
 
@@ -23,8 +23,8 @@ Launch();
 // QuindaraPage: the state the engine last sent (while it runs, at least every quarter of a
 // second), a promise of it brought up to date with everything the engine held, a Stop clicked
 // in the wait of the given frame, the time at which a frame is drawn, the controls' places,
-// the pictures asked of the engine, and the lesson tools' last link and whether the address's
-// preset is applied. Nothing of the page itself goes through it.
+// the pictures asked of the engine, and the lesson tools' last link, the address's query as the
+// module is handed it and whether its preset is applied. Nothing of the page itself goes through it.
 window.QuindaraPage = {
   state: state,
   sync: function () { return Ask('sync').then(() => state); },
@@ -40,7 +40,8 @@ window.QuindaraPage = {
   windowImage: WindowImage,
   lesson: {
     get link() { return LastLink(); },
-    get presetApplied() { return IsPresetApplied(); }
+    get presetApplied() { return IsPresetApplied(); },
+    get query() { return AddressQuery(); }
   }
 };
 

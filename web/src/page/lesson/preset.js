@@ -17,6 +17,29 @@ let droppedParameters = 0;
 let presetApplied = false;
 let notice = null;
 
+// A parameter as the address writes it, cut to at most limit characters where the cut splits
+// neither an escape (%XX) nor a character: the escapes of a UTF-8 sequence, or a UTF-16 pair.
+export function CutParameter(text, limit) {
+  if (text.length <= limit) return text;
+  let end = limit;
+  const percent = text.lastIndexOf('%', end - 1);
+  if (percent >= 0 && end - percent < 3) end = percent;
+  const last = text.charCodeAt(end - 1);
+  if (last >= 0xD800 && last <= 0xDBFF) end -= 1;
+  // The escapes just before the cut, back to the lead byte of the last sequence.
+  let at = end;
+  while (at >= 3 && text[at - 3] === '%' && /^[0-9A-Fa-f]{2}$/.test(text.slice(at - 2, at))) {
+    at -= 3;
+    const byte = parseInt(text.slice(at + 1, at + 3), 16);
+    if ((byte & 0xC0) !== 0x80) {
+      const length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+      if ((end - at) / 3 < length) end = at;
+      break;
+    }
+  }
+  return text.slice(0, end);
+}
+
 // The address's query, bounded; the parameters dropped are counted for the notice.
 export function AddressQuery() {
   if (query !== null) return query;
@@ -28,7 +51,7 @@ export function AddressQuery() {
     if (end < 0) end = search.length;
     if (end > start) {
       if (kept.length < kMaxParameters) {
-        kept.push(search.slice(start, Math.min(end, start + kMaxParameterLength)));
+        kept.push(CutParameter(search.slice(start, end), kMaxParameterLength));
       } else {
         ++droppedParameters;
       }

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     case quindara::CommandLine::Action::Run:
       break;
   }
+  quindara::StartUpGuard guard;
   QApplication app(argc, argv);
+  guard.Release();
   QApplication::setWindowIcon(ProgramIcon());
   quindara::DesktopWindow window;
   window.Tools().ApplyAfterStartUp(line.preset);

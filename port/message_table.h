@@ -51,6 +51,7 @@ enum class Message {
   PagePictureFailed,
   PageControlsNotLoaded,
   PagePngFailed,
+  NoDisplay,
   SaveFailedOldKept,
   SaveNotRegular,
   SaveKindFolder,
@@ -67,7 +68,7 @@ enum class Message {
   SaveReasonIncomplete,
   SavePictureFailed,
 };
-inline constexpr size_t kMessageCount = 55;
+inline constexpr size_t kMessageCount = 56;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -171,6 +172,12 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "il disegno dei controlli non si è caricato", "a reason in pagina.immagine.errore", 0},
     {Message::PagePngFailed, "pagina.immagine.png", "il PNG non si è potuto fare",
      "a reason in pagina.immagine.errore", 0},
+    {Message::NoDisplay, "schermo.assente",
+     "Nessuno schermo su cui aprire la finestra (DISPLAY=%1). Avvia Quindara da una sessione "
+     "grafica (o con «ssh -X» da un'altra macchina), oppure apri in un browser la pagina "
+     "/usr/share/quindara/quindara.html.",
+     "stderr, when the window toolkit finds no display (%1 the DISPLAY variable, — if unset)",
+     0},
     {Message::SaveFailedOldKept, "salva.errore.vecchio",
      "Impossibile salvare il file «%1»: %2. Il file che c'era prima è rimasto com'era.",
      "message box when a file could not be written over the one there (%1 the path, %2 the "

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -24,6 +23,7 @@
 #include "run/indicators.h"
 #include "run/lesson_commands.h"
 #include "ui/accessibility.h"
+#include "ui/file_save.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -38,11 +38,11 @@ QString DefaultFolder(QStandardPaths::StandardLocation location) {
   return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
+// Empty when the picture could not be encoded.
 QByteArray Png(const QPixmap& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return {};
   return bytes;
 }
 
@@ -137,6 +137,12 @@ bool LessonTools::Run(Command command) {
 }
 
 bool LessonTools::Save(Command command, const QByteArray& contents) {
+  // The data always has its header: only a picture that could not be encoded is empty, and
+  // an empty file must not take the place of one that was there.
+  if (contents.isEmpty()) {
+    showError(TextOf(Text(Message::SavePictureFailed)));
+    return false;
+  }
   const CommandRow& row = RowOf(command);
   const QString suffix = TextOf(row.extension);
   const QString folder =
@@ -146,13 +152,10 @@ bool LessonTools::Save(Command command, const QByteArray& contents) {
       QDir(folder).filePath(ProposedName(TextOf(row.id), suffix, QDateTime::currentDateTime()));
   const QString path = askFileName(TextOf(row.title), proposed, TextOf(row.filter));
   if (path.isEmpty()) return false;
-  // Written whole or not at all: the file appears only when everything is on the disk.
-  QSaveFile file(path);
-  const bool written =
-      file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
-  if (!written) {
-    showError(
-        TextOf(Text(Message::SaveFailed)).arg(QDir::toNativeSeparators(path), file.errorString()));
+  // Written whole or not at all: the file takes the path only when all of it is on the disk.
+  const QString failure = SaveWhole(path, contents);
+  if (!failure.isEmpty()) {
+    showError(failure);
     return false;
   }
   return true;

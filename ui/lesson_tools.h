@@ -32,8 +32,9 @@ class LessonTools : public QObject {
   void ApplyAfterStartUp(const Preset& preset);
 
   // Ctrl+E, Ctrl+S and the diagram's picture: each asks for a file name (proposing one with
-  // the date) and writes the file whole or not at all; a failure is shown with its reason.
-  // True when a file was written.
+  // the date) and writes the file whole or leaves the one there as it was (SaveWhole); a
+  // failure is shown with its reason and what became of that file. True when a file was
+  // written.
   bool SaveData();
   bool SaveWindowPicture();
   bool SaveDiagramPicture();

@@ -2,10 +2,11 @@
 // Full screen: F11 gives the window the screen and its picture the largest scale that fits,
 // drawn anew at that scale and centred on the face colour; the zoom keys leave it so; F11 or
 // Esc gives the window back at its size, zoom and picture.
+#include "ui/full_screen.h"
+
 #include <QScreen>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/full_screen.h"
 
 namespace quindara::test {
 namespace {
@@ -79,8 +80,8 @@ TEST(FullScreen, TheZoomFromBeforeComesBack) {
   auto* fullScreen = window->findChild<FullScreen*>("FullScreen");
   ASSERT_NE(fullScreen, nullptr);
   fullScreen->Enter();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return window->geometry() == window->screen()->geometry(); }, kWaitMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window->geometry() == window->screen()->geometry(); }, kWaitMs));
   fullScreen->Leave();
   EXPECT_DOUBLE_EQ(window->Zoom(), 0.75);
   EXPECT_EQ(window->size(), QSize(914, 399));

@@ -718,6 +718,14 @@ void MainWindow::PumpEvents(bool holdUserInput) {
   QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents;
   if (holdUserInput) flags |= QEventLoop::ExcludeUserInputEvents;
   QCoreApplication::processEvents(flags);
+  // Clicks and keys read from the display during a held pass stay in Qt's platform queue, and
+  // with the glib dispatcher only a pass after a wake-up hands them out; the wake-ups of the
+  // wait are spent by then. Once the tick has ended the single frame's wait, one wake-up lets
+  // the next pass outside it deliver them even when nothing else comes (the engine stopped, no
+  // repaint). Only then: a wake-up before the tick would keep the held passes from sleeping.
+  if (holdUserInput && !sim_.st.FrameWait)
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+      dispatcher->wakeUp();
 }
 
 }  // namespace quindara

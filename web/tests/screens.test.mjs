@@ -304,51 +304,61 @@ function Places(page, names) {
 const Face = (box) => ({ x: box.x + 3, y: box.y + 3, width: 6, height: box.height - 6 });
 
 describe('print', () => {
-  it('prints the whole window on one page of A4 and of Letter across, with the selected faces',
-    async () => {
-      await WithPage(async (page) => {
-        const [selected, other, volume] = await Places(page, ['OpT(1)', 'OpT(0)', 'OpV(0)']);
-        for (const format of ['A4', 'Letter']) {
-          const pdf = path.join(kShots, `print-${format}.pdf`);
-          await page.pdf({ path: pdf, format, landscape: true });
-          assert.match(execFileSync('pdfinfo', [pdf]).toString(), /^Pages:\s+1$/m, format);
-          const raster = path.join(kShots, `print-${format}`);
-          execFileSync('pdftoppm', ['-r', '96', '-png', '-singlefile', pdf, raster]);
-          const png = ReadPng(`${raster}.png`);
-          // The window is what is not white: whole, within the margins, in its proportions.
-          let [left, top, right, bottom] = [png.width, png.height, -1, -1];
-          for (let y = 0; y < png.height; ++y) {
-            for (let x = 0; x < png.width; ++x) {
-              const i = (y * png.width + x) * 4;
-              if (png.data[i] < 250 || png.data[i + 1] < 250 || png.data[i + 2] < 250) {
-                left = Math.min(left, x);
-                right = Math.max(right, x);
-                top = Math.min(top, y);
-                bottom = Math.max(bottom, y);
-              }
+  // The sheets as the page's style sheet has them: its @page margins of 10 mm, at 96 dpi.
+  const kMargin = 10 / 25.4 * 96;
+  it('prints the whole window on one page of A4 and of Letter, upright and across, filling the ' +
+    'printable width, with the selected faces', async () => {
+    await WithPage(async (page) => {
+      const [selected, other, volume] = await Places(page, ['OpT(1)', 'OpT(0)', 'OpV(0)']);
+      for (const [format, landscape] of [['A4', true], ['Letter', true], ['A4', false],
+        ['Letter', false]]) {
+        const sheet = `${format} ${landscape ? 'across' : 'upright'}`;
+        const pdf = path.join(kShots, `print-${format}-${landscape ? 'across' : 'upright'}.pdf`);
+        await page.pdf({ path: pdf, format, landscape });
+        assert.match(execFileSync('pdfinfo', [pdf]).toString(), /^Pages:\s+1$/m, sheet);
+        const raster = pdf.replace(/\.pdf$/, '');
+        execFileSync('pdftoppm', ['-r', '96', '-png', '-singlefile', pdf, raster]);
+        const png = ReadPng(`${raster}.png`);
+        assert.equal(png.width > png.height, landscape, `${sheet}: printed on a sheet turned the ` +
+          `other way, ${png.width} x ${png.height}`);
+        // The window is what is not white: whole, within the margins, in its proportions.
+        let [left, top, right, bottom] = [png.width, png.height, -1, -1];
+        for (let y = 0; y < png.height; ++y) {
+          for (let x = 0; x < png.width; ++x) {
+            const i = (y * png.width + x) * 4;
+            if (png.data[i] < 250 || png.data[i + 1] < 250 || png.data[i + 2] < 250) {
+              left = Math.min(left, x);
+              right = Math.max(right, x);
+              top = Math.min(top, y);
+              bottom = Math.max(bottom, y);
             }
           }
-          const text = `${format}: the window printed at [${left}, ${top}, ${right}, ${bottom}] ` +
-            `of ${png.width} x ${png.height}`;
-          console.log(text);
-          assert.ok(left >= 20 && top >= 20 && right < png.width - 20 && bottom < png.height - 20,
-            `cut, or the page's background printed: ${text}`);
-          const scale = (right - left + 1) / 1219;
-          assert.ok(Math.abs((bottom - top + 1) / scale - 557) < 4, `not the whole window: ${text}`);
-          assert.ok(scale > 0.7, `printed small: ${text}`);
-          const at = (box) => ({ x: left + box.x * scale, y: top + box.y * scale,
-            width: box.width * scale, height: box.height * scale });
-          const dark = [43, 86, 118];
-          for (const box of [selected, volume]) {
-            const face = CommonColour(png, Face(at(box)));
-            assert.ok(face.every((c, k) => Math.abs(c - dark[k]) <= 12),
-              `${format}: a selected face printed as ${face}`);
-          }
-          const light = CommonColour(png, Face(at(other)));
-          assert.ok(light.every((c) => c > 200), `${format}: an option's face printed as ${light}`);
         }
-      });
+        const printable = png.width - 2 * kMargin;
+        const text = `${sheet}: the window printed at [${left}, ${top}, ${right}, ${bottom}] ` +
+          `of ${png.width} x ${png.height}, across ` +
+          `${((right - left + 1) / printable * 100).toFixed(1)} % of the printable width`;
+        console.log(text);
+        assert.ok(left >= 20 && top >= 20 && right < png.width - 20 && bottom < png.height - 20,
+          `cut, or the page's background printed: ${text}`);
+        assert.ok(left >= kMargin - 2 && right <= png.width - kMargin + 1,
+          `printed into the margins: ${text}`);
+        const scale = (right - left + 1) / 1219;
+        assert.ok(Math.abs((bottom - top + 1) / scale - 557) < 4, `not the whole window: ${text}`);
+        assert.ok(right - left + 1 >= 0.9 * printable, `printed small: ${text}`);
+        const at = (box) => ({ x: left + box.x * scale, y: top + box.y * scale,
+          width: box.width * scale, height: box.height * scale });
+        const dark = [43, 86, 118];
+        for (const box of [selected, volume]) {
+          const face = CommonColour(png, Face(at(box)));
+          assert.ok(face.every((c, k) => Math.abs(c - dark[k]) <= 12),
+            `${sheet}: a selected face printed as ${face}`);
+        }
+        const light = CommonColour(png, Face(at(other)));
+        assert.ok(light.every((c) => c > 200), `${sheet}: an option's face printed as ${light}`);
+      }
     });
+  });
 });
 
 describe('forced colours', () => {

@@ -72,33 +72,39 @@ bool Like(QColor a, QColor b) {
          std::abs(a.blue() - b.blue()) <= 3;
 }
 
-TEST(Print, ThePictureFillsOneLandscapePageInTheColoursOfTheScreen) {
+TEST(Print, ThePictureFillsOnePageAcrossItsPrintableWidthInTheColoursOfTheScreen) {
   auto window = StartedWindow();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   struct Case {
     const char* name;
     QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
   };
-  for (const Case& c : {Case{"A4", QPageSize::A4}, Case{"Letter", QPageSize::Letter}}) {
+  for (const Case& c : {Case{"A4 across", QPageSize::A4, QPageLayout::Landscape},
+                        Case{"Letter across", QPageSize::Letter, QPageLayout::Landscape},
+                        Case{"A4 upright", QPageSize::A4, QPageLayout::Portrait},
+                        Case{"Letter upright", QPageSize::Letter, QPageLayout::Portrait}}) {
     SCOPED_TRACE(c.name);
     const QString pdf = dir.filePath(QString::fromUtf8(c.name) + ".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(c.size));
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageOrientation(c.orientation);
     ASSERT_TRUE(PrintPicture(*window, printer));
     const std::vector<QImage> pages = Rasterise(pdf, 150);
     ASSERT_EQ(pages.size(), 1u);
     const QImage& page = pages.front();
-    EXPECT_GT(page.width(), page.height());
+    EXPECT_EQ(page.width() > page.height(), c.orientation == QPageLayout::Landscape);
     // White paper round the picture; the picture as wide as the printable area (within the
     // printer's margins, about 1 cm), with the window's shape.
     const QRect box = Printed(page);
+    const double printable = printer.pageLayout().paintRect(QPageLayout::Inch).width() * 150;
     EXPECT_EQ(page.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(page.width() - 1, page.height() - 1), QColor(Qt::white));
     EXPECT_GT(box.width(), page.width() - 2 * 90);
+    EXPECT_GE(box.width(), 0.98 * printable) << box.width() << " of " << printable;
     EXPECT_GT(box.left(), 0);
     EXPECT_LT(box.right(), page.width() - 1);
     EXPECT_NEAR(box.width() / static_cast<double>(box.height()), 1219.0 / 532, 0.02);

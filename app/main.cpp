@@ -12,6 +12,7 @@
 #include "ui/desktop_window.h"
 #include "ui/lesson_tools.h"
 #include "ui/platform.h"
+#include "ui/toolkit_dialogs.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // In the sanitizer build: Qt's platform plugin keeps a D-Bus connection whose buffers the D-Bus
@@ -64,8 +65,10 @@ int main(int argc, char** argv) {
       break;
   }
   quindara::StartUpGuard guard;
+  quindara::KeepNoToolkitSettings();
   QApplication app(argc, argv);
   guard.Release();
+  quindara::InstallToolkitTranslations(app);
   QApplication::setWindowIcon(ProgramIcon());
   quindara::DesktopWindow window;
   window.Tools().ApplyAfterStartUp(line.preset);

@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
           xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
           librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db python3-markdown
-          poppler-utils
+          poppler-utils qt6-translations-l10n
           dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 # as_root ARRAY: sets ARRAY to the command prefix that runs a command as root (none for root,

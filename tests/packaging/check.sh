@@ -235,7 +235,7 @@ check_deb_contents() {
   [ "$(dpkg-deb -f "$DEB" Package)" = quindara ] || fail "package name"
   local depends
   depends="$(dpkg-deb -f "$DEB" Depends)"
-  for d in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+  for d in qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
   done
 }

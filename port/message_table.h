@@ -67,8 +67,10 @@ enum class Message {
   SaveReasonDevice,
   SaveReasonIncomplete,
   SavePictureFailed,
+  PresetUnknownNear,
+  OptionTakesNoValue,
 };
-inline constexpr size_t kMessageCount = 56;
+inline constexpr size_t kMessageCount = 58;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -216,6 +218,12 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
     {Message::SavePictureFailed, "salva.immagine",
      "L'immagine non si è potuta comporre in PNG: nessun file è stato salvato.",
      "message box when a picture to save could not be encoded", 0},
+    {Message::PresetUnknownNear, "preset.sconosciuto.vicino",
+     "Parametro %1 sconosciuto. Forse intendevi %2? Parametri ammessi: %3.",
+     "a refused parameter close to a known one (%1 the name as given, %2 the known name, %3 the "
+     "names): stderr, the page's notice", 0},
+    {Message::OptionTakesNoValue, "opzione.senza.valore", "L'opzione %1 non prende alcun valore.",
+     "stderr, for --help=… or --version=… (%1 the option)", 0},
 }};
 // clang-format on
 }  // namespace message_rows

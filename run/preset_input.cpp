@@ -74,9 +74,15 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
       continue;
     }
     const size_t row = PresetRowOf(body);
+    const bool nextIsValue = i + 1 < args.size() && args[i + 1].compare(0, 2, "--") != 0;
     if (row == kPresetCount || IsPresetSwitch(rows[row])) {
-      // A switch alone is on; an unknown name gets its message from the parser.
-      pairs.emplace_back(body, row == kPresetCount ? "" : kSwitchOn);
+      // A switch alone is on, and takes a value that follows it ("--strumenti 1", as the
+      // address's "strumenti=1"); an unknown name takes one too, so that its one message, from
+      // the parser, is the name's ("--temperature 100").
+      if (nextIsValue)
+        pairs.emplace_back(body, args[++i]);
+      else
+        pairs.emplace_back(body, row == kPresetCount ? "" : kSwitchOn);
     } else if (i + 1 < args.size()) {
       // The value is the next argument, whatever it starts with: "--pressione -2".
       pairs.emplace_back(body, args[++i]);

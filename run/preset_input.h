@@ -14,7 +14,8 @@ namespace quindara {
 // each at its first '=', '+' and %XX decoded. Anything undecodable is kept as it is.
 PresetPairs PairsFromQuery(const std::string& query);
 // The program's arguments after its name: "--name value", "--name=value", and "--name" alone
-// for a switch. An argument that is none of these gets its message in errors.
+// for a switch. A switch or an unknown name takes the next argument as its value unless that
+// is an option ("--…"). An argument that is none of these gets its message in errors.
 PresetPairs PairsFromArguments(const std::vector<std::string>& args,
                                std::vector<std::string>& errors);
 

@@ -2,6 +2,7 @@
 #include "run/preset_parse.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "port/catalogue.h"
 #include "run/utf8_text.h"
@@ -35,17 +36,75 @@ bool ParseWhole(const std::string& text, int& value) {
   return true;
 }
 
-// The value of a row for a text, or false.
+// The text with its ASCII letters in lower case: the table's names and values are written so.
+std::string Lowered(const std::string& text) {
+  std::string out = text;
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// The value of a row for a text, in any case ("Lineare" as the button writes it), or false.
 bool ValueOf(const SettingRow& spec, const std::string& text, int& value) {
   if (spec.action == SettingAction::Presses)
     return ParseWhole(text, value) && value >= spec.minimum && value <= spec.maximum;
+  const std::string lowered = Lowered(text);
   for (size_t i = 0; i < spec.valueCount; ++i) {
-    if (text == spec.values[i].value) {
+    if (lowered == spec.values[i].value) {
       value = static_cast<int>(i);
       return true;
     }
   }
   return false;
+}
+
+// The edit distance of two texts (insertions, deletions, substitutions of bytes).
+size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// What an unknown name was probably meant to be, in any case: the nearest name at most
+// kMaxSuggestionDistance edits away, else the one name it begins (from two characters on).
+constexpr size_t kMaxSuggestionDistance = 2;
+constexpr size_t kMinSuggestionPrefix = 2;
+size_t SuggestedRow(const std::string& name) {
+  const std::string lowered = Lowered(name);
+  size_t best = kPresetCount, bestDistance = kMaxSuggestionDistance + 1;
+  size_t prefixRow = kPresetCount, prefixes = 0;
+  for (size_t i = 0; i < kPresetCount; ++i) {
+    const std::string known = kPresets[i].name;
+    const size_t distance = EditDistance(lowered, known);
+    if (distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+    if (lowered.size() >= kMinSuggestionPrefix && known.compare(0, lowered.size(), lowered) == 0) {
+      prefixRow = i;
+      ++prefixes;
+    }
+  }
+  if (best != kPresetCount) return best;
+  return prefixes == 1 ? prefixRow : kPresetCount;
+}
+
+std::string UnknownName(const std::string& name, const std::string& prefix) {
+  const size_t near = SuggestedRow(name);
+  if (near == kPresetCount)
+    return FillText(Text(Message::PresetUnknown), {QuotedText(prefix + name), PresetNames(prefix)});
+  return FillText(
+      Text(Message::PresetUnknownNear),
+      {QuotedText(prefix + name), QuotedText(prefix + kPresets[near].name), PresetNames(prefix)});
 }
 
 }  // namespace
@@ -90,8 +149,7 @@ PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix)
     if (name.empty() && text.empty()) continue;
     const size_t row = PresetRowOf(name);
     if (row == kPresetCount) {
-      refuse(FillText(Text(Message::PresetUnknown),
-                      {QuotedText(namePrefix + name), PresetNames(namePrefix)}));
+      refuse(UnknownName(name, namePrefix));
       continue;
     }
     int value = 0;

@@ -37,6 +37,8 @@ inline constexpr size_t kMaxPresetMessages = 8;
 
 // Validates the pairs. A valid parameter is kept whatever else is refused; a repeated one takes
 // its last valid value; a pair with neither name nor value (as "a=1&&b=2" leaves) is skipped.
+// Values are read in any case ("Lineare"); an unknown name close to a known one (at most two
+// edits away, or the start of just one) is told which it was probably meant to be.
 // namePrefix is put before the names in the messages ("--" for the program's options).
 PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix = "");
 

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "port/catalogue.h"
 #include "port/command_table.h"
 #include "port/message_table.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
+#include "run/utf8_text.h"
 
 namespace quindara {
 
@@ -24,7 +26,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.action = CommandLine::Action::Version;
     return line;
   }
-  const PresetPairs pairs = PairsFromArguments(args, line.errors);
+  // --help and --version take no value: "--help=1" is told so, not taken for a preset.
+  std::vector<std::string> presetArgs;
+  for (const std::string& arg : args) {
+    const std::string name = arg.substr(0, arg.find('='));
+    if (name != arg && (name == "--help" || name == "--version"))
+      line.errors.push_back(FillText(Text(Message::OptionTakesNoValue), {QuotedText(name)}));
+    else
+      presetArgs.push_back(arg);
+  }
+  const PresetPairs pairs = PairsFromArguments(presetArgs, line.errors);
   PresetParse parse = ParsePreset(pairs, "--");
   line.preset = parse.preset;
   line.errors.insert(line.errors.end(), parse.errors.begin(), parse.errors.end());

@@ -83,6 +83,31 @@ TEST(PresetInput, ArgumentsKeepTheirValuesAsGiven) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST(PresetInput, SwitchesAndUnknownNamesTakeTheValueThatFollowsThem) {
+  const struct {
+    std::vector<std::string> args;
+    PresetPairs pairs;
+  } cases[] = {
+      // A switch given 1 as the address's "strumenti=1" is; another value is the parser's to
+      // refuse; an option after it is none of its.
+      {{"--strumenti", "1", "--avvia", "1"}, {{"strumenti", "1"}, {"avvia", "1"}}},
+      {{"--avvia", "0"}, {{"avvia", "0"}}},
+      {{"--strumenti", "-2"}, {{"strumenti", "-2"}}},
+      {{"--strumenti", "--avvia"}, {{"strumenti", "1"}, {"avvia", "1"}}},
+      {{"--avvia", "--pressione=3"}, {{"avvia", "1"}, {"pressione", "3"}}},
+      // An unknown name takes its value, which then is no stray word of its own.
+      {{"--temperature", "100"}, {{"temperature", "100"}}},
+      {{"--colore", "--avvia"}, {{"colore", ""}, {"avvia", "1"}}},
+      {{"--colore"}, {{"colore", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> errors;
+    EXPECT_EQ(PairsFromArguments(c.args, errors), c.pairs);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+  }
+}
+
 TEST(PresetInput, ArgumentsThatAreNoOptionGetTheirMessage) {
   std::vector<std::string> errors;
   // Nor does "--=" (the parser would skip its empty pair).

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "port/catalogue.h"
 #include "run/dispatch.h"
 #include "run/instruments.h"
+#include "run/utf8_text.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {
@@ -72,7 +76,14 @@ const Case kCases[] = {
     {"membrana=4&meccanismo=lineare",
      {C::OpT1, C::OpV0, C::OptL},
      {{"«4»", "«membrana»", "1, 2, 3, 5"}}},
-    {"meccanismo=Rotativo", {}, {{"«Rotativo»", "«meccanismo»", "rotativo, lineare"}}},
+    // Values in any case, as the buttons write them.
+    {"meccanismo=Rotativo", {C::OpT1, C::OpV0, C::OptR}, {}},
+    {"meccanismo=LINEARE&strumenti=1", {C::OpT1, C::OpV0, C::OptL, 0, true}, {}},
+    {"meccanismo=lineari", {}, {{"«lineari»", "«meccanismo»", "rotativo, lineare"}}},
+    // A mistyped name is told the one it was probably meant to be, and refused.
+    {"temperature=100&membrana=2",
+     {C::OpT1, C::OpV1},
+     {{"«temperature»", "Forse intendevi «temperatura»?", "temperatura, membrana"}}},
     {"pressione=21", {}, {{"«21»", "«pressione»", "da -20 a 20"}}},
     {"pressione=2.5&pressione=abc&pressione=", {}, {{"«2.5»"}, {"«abc»"}, {"«»", "pressione"}}},
     {"strumenti=0&avvia=si", {}, {{"«0»", "«strumenti»", ": 1."}, {"«si»", "«avvia»"}}},
@@ -80,6 +91,69 @@ const Case kCases[] = {
      {},
      {{"«150°»", "«temperatura»"}, {"«TEMPERATURA»", "sconosciuto"}}},
 };
+
+// An unknown name and the one it is told it was meant to be: the nearest at most two edits
+// away in any case, else the only name it begins; none when nothing is that close.
+TEST(Presets, AnUnknownNameIsToldTheNearestOne) {
+  const struct {
+    const char* name;
+    const char* near;  // empty: no suggestion
+  } cases[] = {
+      {"temperature", "temperatura"},
+      {"TEMPERATURA", "temperatura"},
+      {"Temperatura", "temperatura"},
+      {"temperatur", "temperatura"},
+      {"membrna", "membrana"},
+      {"meccansmo", "meccanismo"},
+      {"presione", "pressione"},
+      {"strumento", "strumenti"},
+      {"avia", "avvia"},
+      {"temp", "temperatura"},
+      {"pres", "pressione"},
+      {"av", "avvia"},
+      {"me", ""},
+      {"m", ""},
+      {"colore", ""},
+      {"temperaturaxyz", ""},
+      {"velocita", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string prefix : {"", "--"}) {
+      const PresetParse parse = ParsePreset({{c.name, "1"}}, prefix);
+      ASSERT_EQ(parse.errors.size(), 1u);
+      const std::string expected =
+          *c.near == '\0' ? FillText(Text(Message::PresetUnknown),
+                                     {QuotedText(prefix + c.name), PresetNames(prefix)})
+                          : FillText(Text(Message::PresetUnknownNear),
+                                     {QuotedText(prefix + c.name), QuotedText(prefix + c.near),
+                                      PresetNames(prefix)});
+      EXPECT_EQ(parse.errors[0], expected);
+    }
+  }
+}
+
+// The teachers' guide links each activity to the installed page with its preset: each link's
+// address is one the page takes whole.
+TEST(Presets, TheGuidesLinksArePresetsThePageTakes) {
+  std::string guidePath = __FILE__;
+  guidePath.replace(guidePath.rfind("tests/core/"), std::string::npos, "docs/guida.md");
+  std::ifstream file(guidePath);
+  ASSERT_TRUE(file) << guidePath;
+  const std::string guide((std::istreambuf_iterator<char>(file)), {});
+  const std::string link = "](../../quindara/quindara.html?";
+  size_t links = 0;
+  for (size_t at = guide.find(link); at != std::string::npos; at = guide.find(link, at + 1)) {
+    const size_t start = at + link.size();
+    const std::string query = guide.substr(start, guide.find(')', start) - start);
+    SCOPED_TRACE(query);
+    const PresetParse parse = ParsePreset(PairsFromQuery(query));
+    EXPECT_TRUE(parse.errors.empty()) << testing::PrintToString(parse.errors);
+    EXPECT_FALSE(parse.preset.Empty());
+    ++links;
+  }
+  EXPECT_GE(links, 4u) << "one link at least for each of the four activities";
+}
 
 // Where the atmospheric line is after clicking the arrows as a user, from the same settings.
 double AtmYAfterClicks(const Outcome& o) {

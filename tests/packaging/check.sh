@@ -232,6 +232,15 @@ check_deb_contents() {
   cmp -s "$WORK/page.html" "$(dirname "$DEB")/quindara.html" ||
     fail "build-package/quindara.html is not the package's page"
   grep -q '<html' "$WORK/page.html" || fail "the package's page is no HTML page"
+  # The guide's links to the page open the page the package installs.
+  local links=0 href
+  while read -r href; do
+    links=$((links + 1))
+    [ "$(realpath -m "/usr/share/doc/quindara/${href%%\?*}")" = /usr/share/quindara/quindara.html ] ||
+      fail "the guide links to $href, not to the installed page"
+  done < <(dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/doc/quindara/guida.html |
+    grep -o 'href="[^"]*quindara\.html[^"]*"' | sed 's/^href="//; s/"$//')
+  [ "$links" -gt 0 ] || fail "the guide has no link to the page"
   [ "$(dpkg-deb -f "$DEB" Package)" = quindara ] || fail "package name"
   local depends
   depends="$(dpkg-deb -f "$DEB" Depends)"

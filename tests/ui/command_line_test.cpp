@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "port/catalogue.h"
+#include "run/preset_parse.h"
+
 namespace quindara {
 namespace {
 
@@ -36,6 +39,40 @@ TEST(CommandLine, ActionsAndUsageErrors) {
   EXPECT_TRUE(valid.preset.given[0] && valid.preset.given[1]);
   EXPECT_EQ(valid.preset.value[0], 3);  // "200", the fourth value
   EXPECT_EQ(valid.preset.value[1], 3);  // "5"
+}
+
+// What a teacher may type, and the one message it gets (or the preset it gives).
+TEST(CommandLine, MistypedOptionsGetTheOneMessageThatHelps) {
+  const std::string names = PresetNames("--");
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {{"--temperature", "100"},
+       {FillText(Text(Message::PresetUnknownNear), {"«--temperature»", "«--temperatura»", names})}},
+      {{"--membrna=2", "--avvia"},
+       {FillText(Text(Message::PresetUnknownNear), {"«--membrna»", "«--membrana»", names})}},
+      {{"--help=1"}, {FillText(Text(Message::OptionTakesNoValue), {"«--help»"})}},
+      {{"--version=", "--avvia"}, {FillText(Text(Message::OptionTakesNoValue), {"«--version»"})}},
+      {{"--avvia", "si"},
+       {FillText(Text(Message::PresetBadValue),
+                 {"«si»", "«--avvia»", AllowedValues(RowOf(Setting::Start))})}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, A::UsageError);
+    EXPECT_EQ(line.errors, c.errors);
+  }
+
+  // Values as the buttons write them, switches given 1.
+  const CommandLine line =
+      ParseCommandLine({"--meccanismo", "Lineare", "--strumenti", "1", "--avvia", "1"});
+  EXPECT_EQ(line.action, A::Run) << testing::PrintToString(line.errors);
+  const auto given = [&](Setting s) { return line.preset.given[static_cast<size_t>(s)]; };
+  EXPECT_TRUE(given(Setting::Linkage) && given(Setting::Instruments) && given(Setting::Start));
+  EXPECT_EQ(line.preset.value[static_cast<size_t>(Setting::Linkage)], 1);  // "lineare"
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndInstrument) {

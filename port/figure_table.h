@@ -27,8 +27,9 @@ enum class Figure {
   ColdVolume,
   Torque,
   MembraneVolume,
+  LoopArea,
 };
-inline constexpr size_t kFigureCount = 14;
+inline constexpr size_t kFigureCount = 15;
 
 inline constexpr int kNoColumn = -1;
 inline constexpr int kText = -1;
@@ -83,7 +84,8 @@ inline constexpr std::array<FigureRow, kFigureCount> kRows = {{
      C::Label17, "E :  [J/giro]", "Energia per giro, in joule per giro",
      "E :  [J/giro]",
      "energia di un giro, l'area del ciclo (\"calcolo...\" finché il giro dopo un cambiamento "
-     "non è completo), in J"},
+     "non è completo), in J; il file dei dati (Ctrl+E) la dà anche con due decimali, nella "
+     "colonna «Area del ciclo»"},
     {Figure::StepEnergy, "Energia del passo", "dE", "J", 0, 0, kNoColumn, kNoColumn,
      C::LabEI, nullptr, " J", "Energia del passo, in joule",
      C::Label19, "dE: [J]", "Energia del passo, in joule",
@@ -114,6 +116,10 @@ inline constexpr std::array<FigureRow, kFigureCount> kRows = {{
      kNoColumn,
      C::Lb1, nullptr, " cm³", "Volume attuale della camera della membrana, in centimetri cubi",
      kNone, "", "", nullptr, ""},
+    // The energy of a revolution before LabE rounds it, beside it in the data file: what the
+    // whole joules hide (10,49 and 9,82 both read 10).
+    {Figure::LoopArea, "Area del ciclo", "", "J", 2, 2, kNoColumn, 3,
+     kNone, nullptr, nullptr, "", kNone, "", "", nullptr, ""},
 }};
 // clang-format on
 }  // namespace figure_rows

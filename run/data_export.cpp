@@ -19,10 +19,13 @@ constexpr char kLineEnd[] = "\r\n";
 // Beyond this a number is written in the general format rather than digit by digit.
 constexpr double kLargestFixed = 1e15;
 
-// A field as spreadsheets read it back: quoted, with its quotes doubled, where it holds the
-// separator, a quote or a line break.
+// A field as spreadsheets read it back: quoted, with its quotes doubled, where it holds a
+// separator that an import may propose (';', ',' or a tab), a quote or a line break. A number
+// with a decimal comma is quoted so: LibreOffice's import dialog proposes the comma as a
+// separator too, and would split it; a quoted field is still read as a number there and by
+// Excel, which takes the quotes as the field's bounds only.
 std::string Field(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+  if (text.find_first_of(";,\t\"\r\n") == std::string::npos) return text;
   std::string out = "\"";
   for (char c : text) {
     if (c == '"') out += '"';
@@ -84,6 +87,8 @@ std::string RevolutionField(const RevolutionRecord& rev, int64_t revolution, Fig
       return FormatInteger(rev.frame);
     case Figure::Energy:
       return FormatInteger(rev.joules);
+    case Figure::LoopArea:
+      return Number(figure, rev.area);
     default:
       return "";
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data file, from the figures' rows (port/figure_table.h) that say its columns, their
 // headers and decimals: CSV as Italian spreadsheets open it (UTF-8 with a byte-order mark, ';'
-// between fields, a decimal comma); and the readout of a point of the diagram.
+// between fields, a decimal comma in quotes); and the readout of a point of the diagram.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ std::string FormatDecimal(double value, int decimals);
 
 // The data file: the frames since the last Clear, one row each (frame, crank angle, volume,
 // pressure, phase), then, after an empty line, the revolutions completed since then, each with
-// the frame that ended it and its energy.
+// the frame that ended it, its energy as LabE shows it and the loop's area to two decimals.
 std::string DataCsv(const DataRecorder& r);
 
 // The volume (dm³) and absolute pressure (N/cm²) of a point of the diagram box, given in twips

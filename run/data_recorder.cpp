@@ -30,7 +30,7 @@ void RecordFrame(DataRecorder& r, int64_t frame, const SimState& s) {
 
 void RecordRevolution(DataRecorder& r, int64_t frame, const RevolutionEnergy& e) {
   if (!e.known) return;
-  r.revolutions.push_back({frame, e.joules});
+  r.revolutions.push_back({frame, e.joules, e.area});
   if (r.revolutions.size() > kMaxRecordedRevolutions) {
     r.revolutions.pop_front();
     ++r.droppedRevolutions;

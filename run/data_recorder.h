@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the data saved as a file holds: every frame drawn since the last Clear, as the diagram
-// plots it, and every revolution completed since then with the energy LabE shows for it.
+// plots it, and every revolution completed since then with the energy LabE shows for it and the
+// loop's area that it rounds.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@ struct FrameRecord {
 struct RevolutionRecord {
   int64_t frame;   // the frame that ended it
   int64_t joules;  // as LabE shows it
+  double area;     // J: the sum LabE rounds
 };
 
 // Memory stays bounded in a run of any length: beyond these counts the oldest rows go, each

@@ -8,7 +8,8 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
           librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db python3-markdown
           poppler-utils qt6-translations-l10n
-          dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+          dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+          libreoffice-calc-nogui)
 
 # as_root ARRAY: sets ARRAY to the command prefix that runs a command as root (none for root,
 # sudo otherwise), or stops with a message when there is no way to become root.

@@ -69,7 +69,10 @@ RevolutionEnergy EndRevolution(SimState& s) {
   ++s.CycleCount;
   RevolutionEnergy e{s.CycleCount >= kFirstShownRevolution, 0};
   // Rounded first, so that a sum of -0.3 reads "0".
-  if (e.known) e.joules = static_cast<int64_t>(std::nearbyint(s.EnergyTurn));
+  if (e.known) {
+    e.joules = static_cast<int64_t>(std::nearbyint(s.EnergyTurn));
+    e.area = s.EnergyTurn;
+  }
   s.EnergyTurn = 0;
   return e;
 }

@@ -28,10 +28,11 @@ struct GasFigures {
 GasFigures UpdateGasModel(SimState& s);
 
 // The energy of a revolution as the indicator shows it: known from the second revolution after
-// a reset of the count, rounded to whole joules.
+// a reset of the count, rounded to whole joules; and the sum it rounds, the loop's area.
 struct RevolutionEnergy {
   bool known;
   int64_t joules;
+  double area = 0;  // J, 0 while not known
 };
 
 // Counts the revolution, reads off its energy and starts the sum of the next one.

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "run/dispatch.h"
+#include "run/instruments.h"
+#include "run/phase_captions.h"
 #include "tests/core/fake_window.h"
 
 namespace quindara::test {
@@ -28,6 +30,27 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     if (end == std::string::npos) return out;
     start = end + separator.size();
   }
+}
+
+// The fields of one line as a spreadsheet reads them: a quoted field loses its quotes, and its
+// doubled quotes become one.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      out.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ';' && !quoted) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
 }
 
 double Decimal(std::string text) {
@@ -54,6 +77,63 @@ TEST(DataExport, DecimalsWithACommaInAnyLocale) {
       {INFINITY, 1, ""},     {1e20, 3, "1E+20"},         {-2.5e-9, 4, "0,0000"}};
   for (const Row& r : rows) EXPECT_EQ(FormatDecimal(r.value, r.decimals), r.text) << r.value;
   if (italian != nullptr) std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(DataExport, DecimalFieldsAreQuotedSoThatNoCommaSplitsThem) {
+  // LibreOffice's import proposes ',' and the tab as separators beside ';': a field that holds
+  // one of them, or a quote, is quoted; whole numbers and plain texts are not.
+  DataRecorder r;
+  r.frames.push_back({7, 3.36431, 11.4, -0.5, 0});
+  r.frames.push_back({8, 0.01, 9, NAN, -1});
+  r.revolutions.push_back({300, 10, 10.494});
+  r.revolutions.push_back({600, -1, -0.5});
+  const std::string phase = PhaseCaption(0);
+  EXPECT_EQ(DataCsv(r),
+            "\xEF\xBB\xBF"
+            "Fotogramma;Angolo di manovella [rad];Volume [dm³];Pressione [N/cm²];Fase\r\n"
+            "7;\"3,3643\";\"11,400\";\"-0,500\";" +
+                phase +
+                "\r\n"
+                "8;\"0,0100\";\"9,000\";;\r\n"
+                "\r\n"
+                "Giro;Fotogramma;Energia [J/giro];Area del ciclo [J]\r\n"
+                "1;300;10;\"10,49\"\r\n"
+                "2;600;-1;\"-0,50\"\r\n");
+  EXPECT_EQ(Fields("1;\"2,5\";\"a;b\";\"x \"\"y\"\"\";"),
+            std::vector<std::string>({"1", "2,5", "a;b", "x \"y\"", ""}));
+}
+
+TEST(DataExport, RevolutionsGiveTheLoopsAreaBesideLabEsWholeJoules) {
+  // What LabE shows as 10 J in both: the default setting, and the atmospheric line five
+  // presses of ▲ up.
+  const struct {
+    int upPresses;
+    const char* area;
+    const char* joules;
+  } cases[] = {{0, "10,49", "10"}, {5, "9,82", "10"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.upPresses);
+    Rig rig;
+    for (int i = 0; i < c.upPresses; ++i) ControlClicked(rig.sim, C::BtPp);
+    ControlClicked(rig.sim, C::BtClear);
+    for (int i = 0; i < 700; ++i) rig.win.script.push_back({Ev::Tick});
+    rig.win.script.push_back({Ev::Stop});
+    ControlClicked(rig.sim, C::BtGo);
+    const std::vector<std::string> lines = Split(DataCsv(rig.sim.recorder), "\r\n");
+    std::vector<std::string> last;
+    for (size_t at = lines.size(); at-- > 0;)
+      if (!lines[at].empty()) {
+        last = Fields(lines[at]);
+        break;
+      }
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[2], c.joules);
+    EXPECT_EQ(last[2], rig.win.Props(C::LabE).caption);
+    EXPECT_EQ(last[3], c.area);
+  }
+  // The instruments' help names the column beside LabE's line.
+  EXPECT_NE(InstrumentsHelp().find(std::string("«") + FigureOf(Figure::LoopArea).name + "»"),
+            std::string::npos);
 }
 
 struct Drawn {
@@ -88,7 +168,7 @@ TEST(DataExport, FileReadsBackAsTheFramesDrawnSinceClearAndLabE) {
   const SimState& s = rig.sim.st;
   for (size_t i = 0; i < drawn.size(); ++i) {
     SCOPED_TRACE(lines[i + 1]);
-    const std::vector<std::string> f = Split(lines[i + 1], ";");
+    const std::vector<std::string> f = Fields(lines[i + 1]);
     ASSERT_EQ(f.size(), 5u);
     EXPECT_EQ(f[0], std::to_string(drawn[i].frame));
     EXPECT_NEAR(Decimal(f[2]), drawn[i].volTotal / 1000.0, 1e-9);
@@ -96,7 +176,7 @@ TEST(DataExport, FileReadsBackAsTheFramesDrawnSinceClearAndLabE) {
     EXPECT_EQ(f[4], drawn[i].phase);
   }
   // The last row is the point the diagram's marker stands on.
-  const std::vector<std::string> last = Split(lines[drawn.size()], ";");
+  const std::vector<std::string> last = Fields(lines[drawn.size()]);
   const ControlProps& sp0 = rig.win.Props(C::Sp0);
   EXPECT_NEAR(Decimal(last[2]), (sp0.left - (s.DiagOriginX - 65)) * 2 / 1000, 0.001);
   EXPECT_NEAR(Decimal(last[3]), 10 * (sp0.top - (s.DiagOriginY - 25)) / s.AtmY, 0.001);
@@ -105,15 +185,18 @@ TEST(DataExport, FileReadsBackAsTheFramesDrawnSinceClearAndLabE) {
   // Then the revolutions: the run's first wrap still reads "calcolo...", so two with energies.
   size_t at = drawn.size() + 1;
   EXPECT_EQ(lines[at++], "");
-  EXPECT_EQ(lines[at++], "Giro;Fotogramma;Energia [J/giro]");
+  EXPECT_EQ(lines[at++], "Giro;Fotogramma;Energia [J/giro];Area del ciclo [J]");
   std::vector<std::vector<std::string>> revolutions;
-  for (; at < lines.size() && !lines[at].empty(); ++at)
-    revolutions.push_back(Split(lines[at], ";"));
+  for (; at < lines.size() && !lines[at].empty(); ++at) revolutions.push_back(Fields(lines[at]));
   ASSERT_EQ(revolutions.size(), 2u);
   EXPECT_EQ(revolutions[0][0], "1");
   EXPECT_EQ(revolutions[1][0], "2");
   EXPECT_EQ(Decimal(revolutions[1][1]) - Decimal(revolutions[0][1]), 300);
   EXPECT_EQ(revolutions.back()[2], rig.win.Props(C::LabE).caption);
+  for (const std::vector<std::string>& rev : revolutions) {
+    ASSERT_EQ(rev.size(), 4u);
+    EXPECT_EQ(std::nearbyint(Decimal(rev[3])), Decimal(rev[2])) << rev[3];
+  }
   EXPECT_EQ(rig.win.Props(C::LabE).colour, kBlack);
 }
 
@@ -123,7 +206,7 @@ TEST(DataExport, RecordingKeepsTheNewestRowsWithinItsBound) {
   s.AtmY = -3600;
   const int64_t total = static_cast<int64_t>(kMaxRecordedFrames) + 5;
   for (int64_t frame = 1; frame <= total; ++frame) {
-    if (frame == 3 || frame == 400) RecordRevolution(r, frame, {true, frame});
+    if (frame == 3 || frame == 400) RecordRevolution(r, frame, {true, frame, frame + 0.25});
     RecordFrame(r, frame, s);
   }
   ASSERT_EQ(r.frames.size(), kMaxRecordedFrames);
@@ -132,14 +215,15 @@ TEST(DataExport, RecordingKeepsTheNewestRowsWithinItsBound) {
   // Every revolution since Clear stays, the one whose frames have gone too.
   ASSERT_EQ(r.revolutions.size(), 2u);
   EXPECT_EQ(r.revolutions.front().frame, 3);
-  EXPECT_NE(DataCsv(r).find("\r\n1;3;3\r\n2;400;400\r\n"), std::string::npos);
+  EXPECT_NE(DataCsv(r).find("\r\n1;3;3;\"3,25\"\r\n2;400;400;\"400,25\"\r\n"), std::string::npos);
   // Beyond their own bound the oldest revolutions go, and the numbers count them.
   for (size_t i = 0; i < kMaxRecordedRevolutions; ++i)
-    RecordRevolution(r, total + 1 + static_cast<int64_t>(i), {true, 7});
+    RecordRevolution(r, total + 1 + static_cast<int64_t>(i), {true, 7, 7.0});
   ASSERT_EQ(r.revolutions.size(), kMaxRecordedRevolutions);
   EXPECT_EQ(r.droppedRevolutions, 2);
   EXPECT_EQ(r.revolutions.front().frame, total + 1);
-  EXPECT_NE(DataCsv(r).find("\r\n3;" + std::to_string(total + 1) + ";7\r\n"), std::string::npos);
+  EXPECT_NE(DataCsv(r).find("\r\n3;" + std::to_string(total + 1) + ";7;\"7,00\"\r\n"),
+            std::string::npos);
   RestartRecording(r);
   EXPECT_TRUE(r.frames.empty());
   EXPECT_TRUE(r.revolutions.empty());

@@ -484,7 +484,11 @@ describe('data and pictures', () => {
         assert.equal(head.length, 5, lines[0]);
         assert.ok(head.includes('Volume [dm³]') && head.includes('Pressione [N/cm²]'), lines[0]);
         const number = (t) => Number(t.replace(',', '.'));
-        const frames = lines.slice(1, blank).map((l) => l.split(';'));
+        // A quoted field without its quotes: the decimal numbers are quoted, so that an import
+        // that takes ',' as a separator too does not split them.
+        const fields = (l) => l.split(';').map((f) => /^".*"$/.test(f) ? f.slice(1, -1) : f);
+        assert.match(lines[1].split(';')[2], /^"\d+,\d{3}"$/, lines[1]);
+        const frames = lines.slice(1, blank).map(fields);
         const s = await State(page);
         assert.ok(frames.length >= 650, `${frames.length} frames`);
         frames.forEach((f, i) => assert.equal(Number(f[0]), Number(frames[0][0]) + i, 'a gap'));
@@ -505,11 +509,15 @@ describe('data and pictures', () => {
         assert.ok(Math.abs(number(last[3]) - pressure) <= 10 * 15 / Math.abs(s.atmY) + 0.001,
           `pressure ${last[3]}, ${pressure}`);
         assert.ok(last[4].length > 0, 'no phase');
-        const revolutions = lines.slice(blank + 2).filter((l) => l !== '').map((l) => l.split(';'));
+        const revolutions = lines.slice(blank + 2).filter((l) => l !== '').map(fields);
         assert.ok(revolutions.length >= 1, lines.slice(blank).join('|'));
         const labE = await Text(page, 'LabE');
         assert.match(labE, /^-?\d+$/);
-        assert.equal(revolutions[revolutions.length - 1][2], labE);
+        const lastRevolution = revolutions[revolutions.length - 1];
+        assert.equal(lastRevolution[2], labE);
+        // Beside LabE's whole joules, the loop's area they round, to two decimals.
+        assert.match(lastRevolution[3], /^-?\d+,\d\d$/);
+        assert.equal(Math.round(number(lastRevolution[3])), Number(labE), lastRevolution[3]);
         // Clear starts the recording again.
         await Click(page, 'BtClear');
         await WaitFor(page, (t, f) => t.framesDrawn > f && t.loopDepth === 0,

@@ -55,7 +55,7 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {Command::SaveData, "dati", "Ctrl+E", "Ctrl+E", "Salva i dati", "",
      "salva i dati dall'ultimo Clear in CSV (UTF-8, ';' tra i campi, virgola decimale): un "
      "fotogramma per riga con angolo di manovella [rad], volume [dm³], pressione [N/cm²] e fase, "
-     "poi l'energia di ogni giro [J/giro]",
+     "poi l'energia di ogni giro [J/giro] e l'area del ciclo con due decimali [J]",
      true, FrontEnds::Both, "csv", "Dati CSV (*.csv)", "text/csv;charset=utf-8"},
     {Command::SaveWindow, "finestra", "Ctrl+S", "Ctrl+S", "Salva la finestra", "",
      "salva l'immagine della finestra (PNG)", true, FrontEnds::Both, "png",

@@ -2,12 +2,15 @@
 #include "run/frame_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "port/control_table.h"
 #include "render/engine_drawing.h"
 #include "render/pv_diagram.h"
 #include "run/indicators.h"
 #include "run/phase_captions.h"
+#include "run/step_history.h"
 #include "sim/gas_model.h"
 #include "sim/kinematics.h"
 #include "sim/pv_trace.h"
@@ -52,7 +55,93 @@ void AdvanceCrankAngles(Simulator& sim) {
   if (!AdvanceCrank(sim.st)) return;
   const RevolutionEnergy energy = EndRevolution(sim.st);
   ShowRevolutionEnergy(sim.win, energy);
+  sim.steps.shown.lastRevolution = energy;
   RecordRevolution(sim.recorder, sim.framesDrawn, energy);
+}
+
+// Steps 11 and 12, and what they showed kept for a step back to show again.
+void ShowFramePhase(Simulator& sim) {
+  ShowPhase(sim.st, sim.win);
+  if (PhaseAt(sim.st.CrankAngle) >= 0) sim.steps.shown.phaseAngle = sim.st.CrankAngle;
+}
+
+void ShowFrameFigures(Simulator& sim, const GasFigures& figures) {
+  ShowGasFigures(sim.win, figures);
+  sim.steps.shown.figures = figures;
+}
+
+// The captions as a kept frame left them: those of the last phase named up to it, as in a gap
+// between phases they keep what they show, or the window's own before any was named.
+void ShowKeptPhase(Simulator& sim) {
+  const double angle = sim.steps.shown.phaseAngle;
+  if (std::isnan(angle)) {
+    sim.win.SetCaption(Control::LabM0, RowOf(Control::LabM0).text);
+    sim.win.SetVisible(Control::LabM2, RowOf(Control::LabM2).visible);
+    return;
+  }
+  SimState named = sim.st;
+  named.CrankAngle = angle;
+  ShowPhase(named, sim.win);
+}
+
+// The frame a step back returned to, shown again from its state: the engine, the captions,
+// the indicators and the markers. The crank does not move, and the diagram keeps its trace.
+void DrawKeptFrame(Simulator& sim) {
+  SimState& s = sim.st;
+  Window& w = sim.win;
+  Surface& frm = w.Frm();
+  ++sim.framesDrawn;
+  DrawEngineBackground(s, frm);
+  DrawMechanism(s, frm);
+  DrawSlider(s, frm);
+  DrawLinkageOverSlider(s, frm);
+  DrawDisplacer(s, frm);
+  ShowKeptPhase(sim);
+  ShowGasFigures(w, sim.steps.shown.figures);
+  PlaceTorqueMarker(s, w);
+  PlaceDiagramMarkers(s, w);
+}
+
+// One frame of the loop. A run's frames and the steps' are kept for "<Step" to go back along;
+// any other single frame starts the trace, the latch and the history afresh.
+void DrawLoopFrame(Simulator& sim, Simulator::SingleFrame kind, LatchCounters& counters) {
+  SimState& s = sim.st;
+  StepHistory& h = sim.steps;
+  if (!s.StepOnce) {
+    KeepFrame(h, s, counters, sim.recorder);
+    DrawFrame(sim, counters);
+    FrameKept(h, s);
+    // A step once the run has stopped starts the latch afresh, as Go pressed then would.
+    h.next = LatchCounters{};
+    return;
+  }
+  switch (kind) {
+    case Simulator::SingleFrame::kNext:
+      KeepFrame(h, s, h.next, sim.recorder);
+      DrawFrame(sim, h.next);
+      FrameKept(h, s);
+      return;
+    case Simulator::SingleFrame::kKept:
+      DrawKeptFrame(sim);
+      return;
+    case Simulator::SingleFrame::kRestart:
+      ForgetFrames(h);
+      DrawFrame(sim, counters);
+      return;
+  }
+}
+
+// Exactly one frame of the given kind, then Running as the caller asks.
+void RunSingleFrame(Simulator& sim, Simulator::SingleFrame kind, bool runningAfter) {
+  SimState& s = sim.st;
+  const Simulator::SingleFrame outer = sim.singleFrame;
+  sim.singleFrame = kind;
+  s.Running = true;
+  s.StepOnce = true;
+  Animate(sim);
+  s.StepOnce = false;
+  s.Running = runningAfter;
+  sim.singleFrame = outer;
 }
 
 }  // namespace
@@ -77,11 +166,12 @@ void DrawLinkageOverSlider(SimState& s, Surface& frm) {
   }
 }
 
-// Steps 14 and 15: a single frame restarts the trace at the current point; then the segment,
-// the markers, and the point kept for the next segment.
+// Steps 14 and 15: a single frame restarts the trace at the current point, but for a step's,
+// which carries the trace on as a run does; then the segment, the markers, and the point kept
+// for the next segment.
 void PlotCurrentPoint(Simulator& sim) {
   SimState& s = sim.st;
-  if (s.StepOnce) KeepTracePoint(s);
+  if (s.StepOnce && sim.singleFrame == Simulator::SingleFrame::kRestart) KeepTracePoint(s);
   DrawTraceSegment(s, sim.win.Pct());
   PlaceDiagramMarkers(s, sim.win);
   KeepTracePoint(s);
@@ -92,18 +182,18 @@ void DrawFrame(Simulator& sim, LatchCounters& counters) {
   Window& w = sim.win;
   Surface& frm = w.Frm();
   ++sim.framesDrawn;
-  DrawEngineBackground(s, frm);          // 1-2
-  AdvanceCrankAngles(sim);               // 3-4
-  ComputeCrankPins(s);                   // 5
-  DrawMechanism(s, frm);                 // 6
-  DrawSlider(s, frm);                    // 7
-  DrawLinkageOverSlider(s, frm);         // 8
-  RunDisplacerLatch(s, counters);        // 9
-  DrawDisplacer(s, frm);                 // 10
-  ShowPhase(s, w);                       // 11
-  ShowGasFigures(w, UpdateGasModel(s));  // 12
-  PlaceTorqueMarker(s, w);               // 13
-  PlotCurrentPoint(sim);                 // 14-15
+  DrawEngineBackground(s, frm);              // 1-2
+  AdvanceCrankAngles(sim);                   // 3-4
+  ComputeCrankPins(s);                       // 5
+  DrawMechanism(s, frm);                     // 6
+  DrawSlider(s, frm);                        // 7
+  DrawLinkageOverSlider(s, frm);             // 8
+  RunDisplacerLatch(s, counters);            // 9
+  DrawDisplacer(s, frm);                     // 10
+  ShowFramePhase(sim);                       // 11
+  ShowFrameFigures(sim, UpdateGasModel(s));  // 12
+  PlaceTorqueMarker(s, w);                   // 13
+  PlotCurrentPoint(sim);                     // 14-15
   RecordFrame(sim.recorder, sim.framesDrawn, s);
 }
 
@@ -113,8 +203,9 @@ void Animate(Simulator& sim) {
   // A call entered in single-frame mode stays a single frame; every other call is a run that
   // Go may restart in place.
   LoopCall call(sim, counters, !s.StepOnce);
+  const Simulator::SingleFrame kind = sim.singleFrame;
   while (s.Running && !sim.closed) {
-    DrawFrame(sim, counters);
+    DrawLoopFrame(sim, kind, counters);
     s.FrameWait = true;
     // A single frame holds user input back until its tick, so that it is never interrupted
     // by a click and the loop never nests deeper than a run and one single frame.
@@ -125,12 +216,7 @@ void Animate(Simulator& sim) {
 }
 
 void RunOneFrame(Simulator& sim, bool runningAfter) {
-  SimState& s = sim.st;
-  s.Running = true;
-  s.StepOnce = true;
-  Animate(sim);
-  s.StepOnce = false;
-  s.Running = runningAfter;
+  RunSingleFrame(sim, Simulator::SingleFrame::kRestart, runningAfter);
 }
 
 void BtGo_Click(Simulator& sim) {
@@ -152,16 +238,33 @@ void BtStop_Click(Simulator& sim) {
   sim.st.Running = false;
 }
 
+// The frame a run would draw next: pressed during a run, that run's, which then stops; from a
+// stopped window, that of a run started there. The steps that follow carry it on.
 void BtStep_Click(Simulator& sim) {
   if (sim.closed) return;
-  RunOneFrame(sim, false);
+  if (sim.runCounters != nullptr) sim.steps.next = *sim.runCounters;
+  RunSingleFrame(sim, Simulator::SingleFrame::kNext, false);
 }
 
+// One frame back along the frames the run and the steps drew; with none kept to go back to,
+// the crank one step back with the latch and the trace afresh.
 void BtStepb_Click(Simulator& sim) {
   if (sim.closed) return;
-  sim.st.StepBack = true;
+  SimState& s = sim.st;
+  if (CanGoBack(sim.steps, s)) {
+    const int32_t cycles = s.CycleCount;
+    GoBack(sim.steps, s, sim.recorder);
+    // The revolution that frame ended is undone: LabE shows what it showed before it, which
+    // a reset of the count had made "calcolo...".
+    if (s.CycleCount != cycles)
+      ShowRevolutionEnergy(
+          sim.win, s.CycleCount == 0 ? RevolutionEnergy{false, 0} : sim.steps.shown.lastRevolution);
+    RunSingleFrame(sim, Simulator::SingleFrame::kKept, false);
+    return;
+  }
+  s.StepBack = true;
   RunOneFrame(sim, false);
-  sim.st.StepBack = false;
+  s.StepBack = false;
 }
 
 void Tim_Timer(Simulator& sim) { sim.st.FrameWait = false; }

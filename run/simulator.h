@@ -8,6 +8,7 @@
 
 #include "port/window.h"
 #include "run/data_recorder.h"
+#include "run/step_history.h"
 #include "sim/sim_state.h"
 
 namespace quindara {
@@ -25,6 +26,13 @@ struct Simulator {
   int64_t framesDrawn = 0;
   // The latch counters of the active continuous run, or null while none is active.
   LatchCounters* runCounters = nullptr;
+  // What a single frame draws: a new point where the trace restarts (start-up, a diagram
+  // clear, a step back with no frame to go back to), the frame a run would draw next
+  // ("Step>"), or the kept frame a step back returned to ("<Step").
+  enum class SingleFrame { kRestart, kNext, kKept };
+  SingleFrame singleFrame = SingleFrame::kRestart;
+  // The counters the steps carry on and the frames they can go back along.
+  StepHistory steps;
   // Start-up has begun (it runs on the first activation only), and has run to its end.
   bool started = false;
   bool startUpDone = false;

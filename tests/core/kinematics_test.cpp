@@ -215,11 +215,20 @@ TEST(DisplacerLatch, TheFirstStartUpFrameLeavesThePanelOneStepFromTheColdWall) {
   EXPECT_EQ(rig.sim.st.DispUsed, 1570);
 }
 
-TEST(DisplacerLatch, SingleStepsOnlyReachTheFirstCarryStep) {
+TEST(DisplacerLatch, StepsCarryThePanelAsARunDoesButStepsBackWithNothingKept) {
+  // Forward steps carry the latch on from step to step, as a run from frame to frame. Backward
+  // steps with no frame kept to go back to (from start-up) are each an entry of their own: a
+  // carry moves the panel only to its first step.
+  Rig run;
+  std::set<int32_t> ofTheRun;
+  for (const FrameRecord& f : RunAndRecord(run, 320)) ofTheRun.insert(f.dispX);
+  ASSERT_EQ(ofTheRun.count(1600), 1u);
   const struct {
     const char* name;
     void (*step)(Simulator&);
-  } cases[] = {{"forward", BtStep_Click}, {"backward", BtStepb_Click}};
+    std::set<int32_t> positions;
+  } cases[] = {{"forward", BtStep_Click, ofTheRun},
+               {"backward", BtStepb_Click, {1170, 1200, 1570}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Rig rig;
@@ -228,7 +237,7 @@ TEST(DisplacerLatch, SingleStepsOnlyReachTheFirstCarryStep) {
       c.step(rig.sim);
       positions.insert(rig.sim.st.DispX);
     }
-    EXPECT_EQ(positions, (std::set<int32_t>{1170, 1200, 1570}));
+    EXPECT_EQ(positions, c.positions);
   }
 }
 

@@ -215,8 +215,14 @@ describe('presets in the address', () => {
           notice: ['«21»', 'da -20 a 20']
         },
         {
-          query: '?strumenti=0&meccanismo=LINEARE&membrana=3', selected: ['OpT(1)', 'OpV(2)'],
-          notice: ['«0»', '«strumenti»', '«LINEARE»', 'rotativo, lineare']
+          query: '?strumenti=0&meccanismo=lineari&membrana=3', selected: ['OpT(1)', 'OpV(2)'],
+          notice: ['«0»', '«strumenti»', '«lineari»', 'rotativo, lineare']
+        },
+        // Values in any case, as the buttons write them; a mistyped name is told the right one.
+        { query: '?meccanismo=Lineare', selected: ['OptL', 'OpT(1)', 'OpV(0)'] },
+        {
+          query: '?temperature=200&membrana=2', selected: ['OpT(1)', 'OpV(1)'],
+          notice: ['«temperature»', 'Forse intendevi «temperatura»?']
         },
         { query: '?temperatura=&membrana=%C3%A8', notice: ['«»', '«è»', '1, 2, 3, 5'] },
         // What would not show as itself shows as its code: an override would turn the message

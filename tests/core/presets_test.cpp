@@ -136,6 +136,9 @@ TEST(Presets, AnUnknownNameIsToldTheNearestOne) {
 // The teachers' guide links each activity to the installed page with its preset: each link's
 // address is one the page takes whole.
 TEST(Presets, TheGuidesLinksArePresetsThePageTakes) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "the browser build's tests read no files";
+#endif
   std::string guidePath = __FILE__;
   guidePath.replace(guidePath.rfind("tests/core/"), std::string::npos, "docs/guida.md");
   std::ifstream file(guidePath);

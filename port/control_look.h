@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the controls look beyond the table's colours, as both front ends draw them: the selected
-// option's face and text, and the rings that show the focus.
+// option's face and text, the rings that show the focus, and the torque marker beyond its
+// scale.
 #pragma once
 
 #include "port/surface.h"
@@ -22,5 +23,11 @@ inline constexpr int kFocusRingWidth = 2;
 inline constexpr int kFocusRingInset = 3;
 inline constexpr Rgb kFocusRing(0x10, 0x44, 0x6c);
 inline constexpr Rgb kPictureBoxFocusRing(0x30, 0x8c, 0xc6);
+
+// The torque marker beyond an end of its scale (shown with the instruments): the core puts it
+// at that end of its box, this tall in twips, clear of the scale's last tick; a rectangle
+// marker that reaches an end of its box is drawn there as an arrowhead, its point on the box's
+// edge and its base across the box, pointing out of the scale.
+inline constexpr int kGaugeBeyondHeight = 150;
 
 }  // namespace quindara

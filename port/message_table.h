@@ -67,10 +67,12 @@ enum class Message {
   SaveReasonDevice,
   SaveReasonIncomplete,
   SavePictureFailed,
+  GaugeBeyondTop,
+  GaugeBeyondBottom,
   PresetUnknownNear,
   OptionTakesNoValue,
 };
-inline constexpr size_t kMessageCount = 58;
+inline constexpr size_t kMessageCount = 60;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -218,6 +220,14 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
     {Message::SavePictureFailed, "salva.immagine",
      "L'immagine non si è potuta comporre in PNG: nessun file è stato salvato.",
      "message box when a picture to save could not be encoded", 0},
+    {Message::GaugeBeyondTop, "coppia.oltre.alto",
+     "Il segno è oltre la scala, in alto: la coppia è più negativa di quanto la scala mostri.",
+     "the torque gauge's description goes on with it while its marker is beyond the top of the "
+     "scale", 0},
+    {Message::GaugeBeyondBottom, "coppia.oltre.basso",
+     "Il segno è oltre la scala, in basso: la coppia è più grande di quanto la scala mostri.",
+     "the torque gauge's description goes on with it while its marker is beyond the bottom of "
+     "the scale", 0},
     {Message::PresetUnknownNear, "preset.sconosciuto.vicino",
      "Parametro %1 sconosciuto. Forse intendevi %2? Parametri ammessi: %3.",
      "a refused parameter close to a known one (%1 the name as given, %2 the known name, %3 the "

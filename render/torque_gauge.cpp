@@ -26,6 +26,10 @@ double TickLength(int i) {
 
 }  // namespace
 
+GaugeScaleEnds GaugeScaleEndsOf(const SimState& s) {
+  return {kTickSpacing * kFirstTick + s.GaugeZeroY, kTickSpacing * kLastTick + s.GaugeZeroY};
+}
+
 void DrawGaugeScale(const SimState& s, Surface& pcc) {
   for (int i = kFirstTick; i <= kLastTick; ++i) {
     const double y = kTickSpacing * i + s.GaugeZeroY;

@@ -9,4 +9,11 @@ namespace quindara {
 
 void DrawGaugeScale(const SimState& s, Surface& pcc);
 
+// The y inside PcC of the scale's first tick (top) and of its last (bottom).
+struct GaugeScaleEnds {
+  double top;
+  double bottom;
+};
+GaugeScaleEnds GaugeScaleEndsOf(const SimState& s);
+
 }  // namespace quindara

@@ -98,7 +98,7 @@ void DrawKeptFrame(Simulator& sim) {
   DrawDisplacer(s, frm);
   ShowKeptPhase(sim);
   ShowGasFigures(w, sim.steps.shown.figures);
-  PlaceTorqueMarker(s, w);
+  PlaceTorqueMarker(sim);
   PlaceDiagramMarkers(s, w);
 }
 
@@ -192,7 +192,7 @@ void DrawFrame(Simulator& sim, LatchCounters& counters) {
   DrawDisplacer(s, frm);                     // 10
   ShowFramePhase(sim);                       // 11
   ShowFrameFigures(sim, UpdateGasModel(s));  // 12
-  PlaceTorqueMarker(s, w);                   // 13
+  PlaceTorqueMarker(sim);                    // 13
   PlotCurrentPoint(sim);                     // 14-15
   RecordFrame(sim.recorder, sim.framesDrawn, s);
 }

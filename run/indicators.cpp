@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/indicators.h"
 
+#include "port/control_look.h"
+#include "port/control_table.h"
 #include "port/message_table.h"
+#include "render/torque_gauge.h"
 #include "sim/number_format.h"
 
 namespace quindara {
@@ -41,8 +44,57 @@ void RestartEnergyCount(Simulator& sim) {
   ShowRevolutionEnergy(sim.win, RevolutionEnergy{false, 0});
 }
 
-void PlaceTorqueMarker(const SimState& s, Window& w) {
-  w.MoveTop(Control::Sp1, static_cast<float>(s.GaugeZeroY + kTorqueMarkerScale * s.Torque));
+double TorqueMarkerTop(const SimState& s) { return s.GaugeZeroY + kTorqueMarkerScale * s.Torque; }
+
+ScaleEnd TorqueBeyondScale(const SimState& s) {
+  const double top = TorqueMarkerTop(s);
+  const GaugeScaleEnds scale = GaugeScaleEndsOf(s);
+  if (top < scale.top) return ScaleEnd::Above;
+  if (top > scale.bottom) return ScaleEnd::Below;
+  return ScaleEnd::Within;
+}
+
+void PlaceTorqueMarker(const SimState& s, Window& w, bool instrumentsShown) {
+  const float top = static_cast<float>(TorqueMarkerTop(s));
+  // Hidden, only its top edge moves, as the frame has always moved it.
+  if (!instrumentsShown) {
+    w.MoveTop(Control::Sp1, top);
+    return;
+  }
+  // Within the scale the marker keeps its own size; beyond it, it reaches that end of the box
+  // (and nothing within the scale does: the scale ends 200 twips below the box's top and 155
+  // above its bottom), which is what the front ends draw as the arrowhead.
+  const ControlRow& marker = RowOf(Control::Sp1);
+  const auto left = static_cast<float>(marker.left);
+  const auto width = static_cast<float>(marker.width);
+  constexpr auto kBeyond = static_cast<float>(kGaugeBeyondHeight);
+  switch (TorqueBeyondScale(s)) {
+    case ScaleEnd::Within:
+      w.SetGeometry(Control::Sp1, left, top, width, static_cast<float>(marker.height));
+      break;
+    case ScaleEnd::Above:
+      w.SetGeometry(Control::Sp1, left, 0, width, kBeyond);
+      break;
+    case ScaleEnd::Below:
+      w.SetGeometry(Control::Sp1, left, static_cast<float>(RowOf(Control::PcC).height) - kBeyond,
+                    width, kBeyond);
+      break;
+  }
+}
+
+void PlaceTorqueMarker(const Simulator& sim) {
+  PlaceTorqueMarker(sim.st, sim.win, sim.instrumentsShown);
+}
+
+void ShowTorqueMarker(const SimState& s, Window& w, bool instrumentsShown) {
+  if (instrumentsShown) {
+    PlaceTorqueMarker(s, w, true);
+    return;
+  }
+  const ControlRow& marker = RowOf(Control::Sp1);
+  w.SetGeometry(Control::Sp1, static_cast<float>(marker.left),
+                static_cast<float>(TorqueMarkerTop(s)), static_cast<float>(marker.width),
+                static_cast<float>(marker.height));
 }
 
 MarkerCorner CurrentPointMarker(const SimState& s) {

@@ -17,8 +17,20 @@ void ShowRevolutionEnergy(Window& w, const RevolutionEnergy& e);
 // A setting or the atmospheric line changed: the revolutions are counted again from zero and
 // LabE waits for the second one.
 void RestartEnergyCount(Simulator& sim);
-// Sp1 follows the torque without limit (the gauge box cuts it off beyond the scale).
-void PlaceTorqueMarker(const SimState& s, Window& w);
+// Where the torque puts Sp1's top inside PcC: GaugeZeroY + 0.13 · Torque, without limit.
+double TorqueMarkerTop(const SimState& s);
+// The end of the gauge's scale that the marker lies beyond, if any.
+enum class ScaleEnd { Within, Above, Below };
+ScaleEnd TorqueBeyondScale(const SimState& s);
+// Sp1 follows the torque. Hidden, without limit, where the box would cut it off beyond the
+// scale; shown with the instruments, beyond an end of the scale it stands at that end of the
+// box, kGaugeBeyondHeight tall, which both front ends draw as an arrowhead
+// (port/control_look.h).
+void PlaceTorqueMarker(const SimState& s, Window& w, bool instrumentsShown);
+// The frame's step: as the simulator shows the instruments now.
+void PlaceTorqueMarker(const Simulator& sim);
+// The instruments shown or hidden: Sp1 takes at once the place and size it has in that state.
+void ShowTorqueMarker(const SimState& s, Window& w, bool instrumentsShown);
 // Spx on the volume axis, Spy on the pressure axis and Sp0 on the current point.
 void PlaceDiagramMarkers(const SimState& s, Window& w);
 // The top-left corner of Sp0 on Pct, in twips, where the frame places it.

@@ -7,6 +7,7 @@
 #include "port/figure_table.h"
 #include "port/message_table.h"
 #include "run/help_text.h"
+#include "run/indicators.h"
 
 namespace quindara {
 namespace {
@@ -33,6 +34,7 @@ void ShowInstruments(Simulator& sim, bool shown) {
   if (sim.closed) return;
   sim.instrumentsShown = shown;
   for (Control c : kInstruments) sim.win.SetVisible(c, shown);
+  ShowTorqueMarker(sim.st, sim.win, shown);
   if (!shown && sim.reportShown) {
     sim.reportShown = false;
     sim.win.SetVisible(Control::Tx1, false);

@@ -12,8 +12,10 @@
 
 #include "port/accessible_text.h"
 #include "port/control_table.h"
+#include "port/message_table.h"
 #include "ui/caption_label.h"
 #include "ui/frame_box.h"
+#include "ui/picture_box.h"
 
 namespace quindara {
 namespace {
@@ -80,6 +82,22 @@ QAccessibleInterface* InterfaceOf(ControlWidgets& window, Control control) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
+// The gauge's description, and whether its marker is beyond the scale at one end (as last
+// told, at most every 250 ms).
+QString GaugeDescription(ControlWidgets& window) {
+  QString description = QString::fromUtf8(AccessibleTextOf(Control::PcC).description);
+  auto* box = static_cast<PictureBox*>(window.Widget(Control::PcC));
+  switch (box->Client().Markers().Told(Control::Sp1)) {
+    case Markers::End::Top:
+      return description + ". " + QString::fromUtf8(Text(Message::GaugeBeyondTop));
+    case Markers::End::Bottom:
+      return description + ". " + QString::fromUtf8(Text(Message::GaugeBeyondBottom));
+    case Markers::End::None:
+      break;
+  }
+  return description;
+}
+
 // A control of the table, or the window itself (Control::kCount).
 class ControlAccessible : public QAccessibleWidget {
  public:
@@ -95,8 +113,10 @@ class ControlAccessible : public QAccessibleWidget {
     if (!window) return QAccessibleWidget::text(t);
     if (t == QAccessible::Name)
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
-    if (t == QAccessible::Description)
+    if (t == QAccessible::Description) {
+      if (!IsWindow() && Own() == Control::PcC) return GaugeDescription(*window);
       return QString::fromUtf8(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description);
+    }
     return QAccessibleWidget::text(t);
   }
 

@@ -7,6 +7,7 @@
 #include "run/diagram_handlers.h"
 #include "run/frame_loop.h"
 #include "run/indicators.h"
+#include "run/instruments.h"
 #include "tests/core/expected_prims.h"
 
 namespace quindara::test {
@@ -65,7 +66,7 @@ TEST(TorqueGauge, MarkerFollowsTheTorqueUnclamped) {
     s.GaugeZeroY = c.gaugeZeroY;
     s.Torque = c.torque;
     win.logPortCalls = true;
-    PlaceTorqueMarker(s, win);
+    PlaceTorqueMarker(s, win, false);
     EXPECT_EQ(win.log, std::vector<std::string>{"movetop Sp1"});
     EXPECT_NEAR(win.Props(Control::Sp1).top, c.top, 1e-3);
   }
@@ -84,6 +85,104 @@ TEST(TorqueGauge, OnTheWindow) {
   EXPECT_NEAR(rig.win.Props(Control::Sp1).top, 4700 + 0.13 * rig.sim.st.Torque, 1e-3);
   for (Control c : {Control::PcC, Control::Sp1, Control::Label13, Control::Label6})
     EXPECT_FALSE(rig.win.Props(c).visibleSet) << ControlName(c);
+}
+
+// Shown with the instruments, the marker keeps its place and size within the scale, and beyond
+// either end of it stands at that end of the box, 150 twips tall (the arrowhead's place).
+TEST(TorqueGauge, ShownMarkerBeyondTheScaleStandsAtThatEnd) {
+  struct Case {
+    const char* name;
+    double torque;
+    ScaleEnd end;
+    float top, height;
+  };
+  // The scale's ticks run from y = 200 to 6700; the box is 6855 tall.
+  const Case cases[] = {
+      {"no torque: on the zero tick", 0, ScaleEnd::Within, 4700, 40},
+      {"the worked frame", 5471.144, ScaleEnd::Within, 5411.249f, 40},
+      {"on the first tick", -4500 / 0.13, ScaleEnd::Within, 200, 40},
+      {"on the last tick", 2000 / 0.13, ScaleEnd::Within, 6700, 40},
+      {"just above the first tick", -4501 / 0.13, ScaleEnd::Above, 0, 150},
+      {"far beyond the top", -40000, ScaleEnd::Above, 0, 150},
+      {"just below the last tick", 2001 / 0.13, ScaleEnd::Below, 6705, 150},
+      {"far beyond the bottom", 20000, ScaleEnd::Below, 6705, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWindow win;
+    SimState s = DrawingState();
+    s.GaugeZeroY = 4700;
+    s.Torque = c.torque;
+    EXPECT_EQ(TorqueBeyondScale(s), c.end);
+    PlaceTorqueMarker(s, win, true);
+    const ControlProps& sp1 = win.Props(Control::Sp1);
+    EXPECT_EQ(sp1.left, 0);
+    EXPECT_EQ(sp1.width, 255);
+    EXPECT_NEAR(sp1.top, c.top, 1e-3);
+    EXPECT_EQ(sp1.height, c.height);
+    // Hidden, the same torque moves only the top, to where the formula puts it.
+    win.logPortCalls = true;
+    PlaceTorqueMarker(s, win, false);
+    EXPECT_EQ(win.log, std::vector<std::string>{"movetop Sp1"});
+    EXPECT_NEAR(sp1.top, 4700 + 0.13 * c.torque, 1e-2);
+  }
+}
+
+// 5 litres and 200°, shown, over three revolutions: the torque leaves the scale below it for
+// about half of each revolution, and the marker never leaves its box; it reaches an end of it
+// exactly when it is beyond the scale, and within the scale it stands where the formula puts it.
+TEST(TorqueGauge, ShownAtFiveLitresAndTwoHundredDegreesStaysInItsBox) {
+  Rig rig;
+  rig.win.Deliver({Ev::OpV, 3});
+  rig.win.Deliver({Ev::OpT, 3});
+  ShowInstruments(rig.sim, true);
+  constexpr int kFrames = 900;
+  const int first = rig.win.Frames();
+  int above = 0, below = 0, within = 0;
+  rig.win.onPump = [&] {
+    const ControlProps& sp1 = rig.win.Props(Control::Sp1);
+    const SimState& s = rig.sim.st;
+    EXPECT_GE(sp1.top, 0) << "frame " << rig.win.Frames();
+    EXPECT_LE(sp1.top + sp1.height, 6855) << "frame " << rig.win.Frames();
+    const bool atAnEnd = sp1.top <= 0 || sp1.top + sp1.height >= 6855;
+    switch (TorqueBeyondScale(s)) {
+      case ScaleEnd::Above:
+        ++above;
+        EXPECT_EQ(sp1.top, 0);
+        break;
+      case ScaleEnd::Below:
+        ++below;
+        EXPECT_EQ(sp1.top + sp1.height, 6855);
+        break;
+      case ScaleEnd::Within:
+        ++within;
+        EXPECT_FALSE(atAnEnd);
+        EXPECT_NEAR(sp1.top, TorqueMarkerTop(s), 1e-2);
+        EXPECT_EQ(sp1.height, 40);
+        break;
+    }
+    if (rig.win.Frames() - first == kFrames && rig.sim.st.Running && rig.win.script.empty())
+      rig.win.script.push_back({Ev::Stop});
+  };
+  rig.win.script = {{Ev::Go}};
+  rig.win.PumpEvents(false);
+  EXPECT_EQ(rig.win.Frames() - first, kFrames);
+  EXPECT_EQ(above, 0);
+  EXPECT_GT(below, kFrames / 3);
+  EXPECT_GT(within, 0);
+}
+
+// Shown while stopped, the marker takes its shown place at once; hidden again, its own size at
+// the formula's place.
+TEST(TorqueGauge, ShowingAndHidingPlaceTheMarkerAtOnce) {
+  Rig rig;
+  rig.sim.st.Torque = -40000;
+  ShowInstruments(rig.sim, true);
+  EXPECT_EQ(rig.win.Props(Control::Sp1).top, 0);
+  EXPECT_EQ(rig.win.Props(Control::Sp1).height, 150);
+  ShowInstruments(rig.sim, false);
+  EXPECT_EQ(rig.win.Props(Control::Sp1).top, 4700 - 0.13f * 40000);
+  EXPECT_EQ(rig.win.Props(Control::Sp1).height, 40);
 }
 
 }  // namespace

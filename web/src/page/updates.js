@@ -11,6 +11,7 @@ import {
   Place, PutInReadingOrder
 } from './controls.js';
 import { Fit } from './fit.js';
+import { MarkerPlaced } from './gauge_marker.js';
 import { DataReady, LinkReady } from './lesson/downloads.js';
 import { PresetApplied, PresetNotice, StartUpDone } from './lesson/preset.js';
 import { FrameShown, ReadoutReady } from './lesson/readout.js';
@@ -97,6 +98,7 @@ const kOperations = {
     if (!IsPainted(index)) {
       c.el.style.transform = `translate(${left - c.left}px, ${top - c.top}px)`;
     }
+    MarkerPlaced(index);
   },
   geometry: function (index, left, top, width, height) {
     const c = controls[index];
@@ -106,6 +108,7 @@ const kOperations = {
     c.width = width;
     c.height = height;
     Place(c.el, left, top, width, height);
+    MarkerPlaced(index);
   },
   selected: function (index) {
     const el = controls[index].el;

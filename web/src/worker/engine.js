@@ -475,6 +475,12 @@ export const imports = {
   },
   setGeometry: function (index, left, top, width, height) {
     const c = controls[index];
+    // The gauge's marker is placed by its geometry at every frame while shown: of the same
+    // size, that is a move.
+    if (c.kind === Kind.RectangleShape && width === c.width && height === c.height) {
+      imports.setPosition(index, left, top);
+      return;
+    }
     Repaint(index);
     c.left = c.x = left;
     c.top = c.y = top;

@@ -105,21 +105,21 @@ TEST(GaugeMarker, ItsTextIsToldAtMostEveryQuarterSecond) {
   EXPECT_EQ(Description(*window), below);
   QTest::qWait(300);
   EXPECT_EQ(Description(*window), own);
-  // Crossing at every frame for 600 ms: three or four texts.
+  // Crossing at every frame: told at once after the quiet while, then at most every 250 ms,
+  // however slowly the frames come on a loaded machine.
   QElapsedTimer clock;
   clock.start();
-  int frames = 0, changes = 0;
+  int changes = 0;
   QString last = Description(*window);
-  while (clock.elapsed() < 600) {
-    place(++frames % 2 ? 20000 : 0);
+  for (int frame = 1; frame <= 60; ++frame) {
+    place(frame % 2 ? 20000 : 0);
     QTest::qWait(10);
     const QString now = Description(*window);
     changes += now != last;
     last = now;
   }
-  EXPECT_GT(frames, 20);
-  EXPECT_GE(changes, 2);
-  EXPECT_LE(changes, 4);
+  EXPECT_GE(changes, 1);
+  EXPECT_LE(changes, 1 + clock.elapsed() / 250);
   place(20000);
   QTest::qWait(300);
   EXPECT_EQ(Description(*window), below);

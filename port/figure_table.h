@@ -109,9 +109,10 @@ inline constexpr std::array<FigureRow, kFigureCount> kRows = {{
      "(senza etichetta)", "volume dell'aria dal lato freddo, in cm³"},
     {Figure::Torque, "Coppia", "", "Nm", 0, 0, kNoColumn, kNoColumn,
      C::PcC, "Coppia", nullptr, "Indicatore della coppia sulla manovella",
-     C::Label6, "Coppia [Nm]", "Scala della coppia sulla manovella, in newton metro",
+     C::Label6, "Coppia [Nm]", "Scala della coppia sulla manovella, nelle unità del modello",
      "Coppia [Nm]",
-     "indicatore della coppia sulla manovella, in N·m: la barra rossa si sposta dallo 0"},
+     "indicatore semplice della coppia sulla manovella, nelle unità della scala (non in N·m): "
+     "la barra rossa si sposta dallo 0"},
     {Figure::MembraneVolume, "Volume della camera della membrana", "", "cm³", 0, 0, kNoColumn,
      kNoColumn,
      C::Lb1, nullptr, " cm³", "Volume attuale della camera della membrana, in centimetri cubi",

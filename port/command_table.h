@@ -95,8 +95,9 @@ inline constexpr const CommandRow& RowOf(Command command) {
   return command_rows::kRows[static_cast<size_t>(command)];
 }
 
-// The name a save proposes: "quindara-dati-20261225-0915.csv" from the command's id, the local
-// date and time as yyyyMMdd-HHmm, and its extension.
+// The name a save proposes: "quindara-dati-20261225-091542.csv" from the command's id, the local
+// date and time as yyyyMMdd-HHmmss (to the second, so that two saves a minute apart do not
+// overwrite each other where a browser does not rename downloads), and its extension.
 inline constexpr char kProposedFileName[] = "quindara-%1-%2.%3";
 
 // The controls on the diagram box that its picture leaves out: the picture is the diagram

@@ -120,7 +120,8 @@ void LessonTools::ApplyAfterStartUp(const Preset& preset) {
 }
 
 QString LessonTools::ProposedName(const QString& kind, const QString& suffix, const QDateTime& at) {
-  return TextOf(kProposedFileName).arg(kind, at.toString(QStringLiteral("yyyyMMdd-HHmm")), suffix);
+  return TextOf(kProposedFileName)
+      .arg(kind, at.toString(QStringLiteral("yyyyMMdd-HHmmss")), suffix);
 }
 
 bool LessonTools::Run(Command command) {

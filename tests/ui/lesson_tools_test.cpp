@@ -193,7 +193,7 @@ TEST(LessonTools, SavesTheDataAndThePicturesWhole) {
   EXPECT_EQ(saving.titles, QStringList({"Salva i dati", "Salva la finestra", "Salva la finestra",
                                         "Salva il diagramma"}));
   const QRegularExpression proposed(
-      R"(/quindara-(dati|finestra|diagramma)-20\d{6}-\d{4}\.(csv|png)$)");
+      R"(/quindara-(dati|finestra|diagramma)-20\d{6}-\d{6}\.(csv|png)$)");
   for (const QString& p : saving.proposals)
     EXPECT_TRUE(proposed.match(p).hasMatch()) << p.toStdString();
   EXPECT_TRUE(saving.errors.isEmpty());

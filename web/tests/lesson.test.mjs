@@ -168,7 +168,7 @@ function DifferentFromBuffer(picture, surface, left, top) {
 }
 
 function FileDate(name, kind, extension) {
-  assert.match(name, new RegExp(`^quindara-${kind}-\\d{8}-\\d{4}\\.${extension}$`), name);
+  assert.match(name, new RegExp(`^quindara-${kind}-\\d{8}-\\d{6}\\.${extension}$`), name);
 }
 
 describe('presets in the address', () => {

@@ -16,13 +16,14 @@ let statusTimer = null;
 // For the tests: the last link made.
 let lastLink = null;
 
-// The name a command's file is offered under, made of the local date and time, as
-// quindara-dati-20261225-0930.csv.
+// The name a command's file is offered under, made of the local date and time to the second (a
+// browser that does not rename downloads would otherwise overwrite a file of the same minute),
+// as quindara-dati-20261225-093015.csv.
 export function FileName(command) {
   const d = new Date();
   const two = (n) => String(n).padStart(2, '0');
   const date = `${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-` +
-    `${two(d.getHours())}${two(d.getMinutes())}`;
+    `${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
   return ProposedFileName.replace(/%([1-3])/g,
     (mark, n) => [command, date, Commands[command].extension][n - 1]);
 }

@@ -3,7 +3,9 @@
 // is read, before the style sheets and the body, while the worker starts), from the engine's
 // bundle (worker/main.js) and the module's script, both kept as text in the page. Where no
 // worker can be made, or where the browser refuses to run it (a page's security policy may)
-// before it has said anything, the engine runs on this thread, over a message channel.
+// before it has said anything, the engine runs on this thread, over a message channel. A
+// browser that cannot hand a canvas over (no OffscreenCanvas, as Safari before 16.4) has no
+// worker made: there the engine runs on this thread too, drawing into the page's canvas itself.
 import { kButtonFace } from '../shared/controls.js';
 import { AddSurface, page, surfaces } from './controls.js';
 import { Ratio } from './fit.js';
@@ -13,12 +15,19 @@ import { OnMessage } from './updates.js';
 
 let launched = null;
 
+// Whether a canvas of the page can be handed to the engine, on whichever thread it runs.
+const kHandOver = typeof OffscreenCanvas === 'function' &&
+  typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function';
+// The id of the window's canvas where the engine, on this thread, draws into it itself.
+const kOwnCanvas = 'quindara-window-canvas';
+
 function EngineScript() { return document.getElementById('quindara-engine').textContent; }
 
 function ModuleScript() { return document.getElementById('quindara-module').textContent; }
 
 // The worker, with the messages it sends before the page listens; none where it cannot be made.
 export function Launch() {
+  if (!kHandOver) return;
   try {
     const source = `${EngineScript()}\nQuindaraEngine.boot(self, self);\n${ModuleScript()}`;
     const worker = new Worker(URL.createObjectURL(new Blob([source],
@@ -88,8 +97,9 @@ function PageFonts() {
   return fonts;
 }
 
-// The engine's start on a port: the window's canvas, handed over. (A canvas handed to a worker
-// that then failed is not to be had back: each start has a new one.)
+// The engine's start on a port: the window's canvas, handed over, or on this thread where it
+// cannot be, named for the engine to take. (A canvas handed to a worker that then failed is not
+// to be had back: each start has a new one.)
 function Connect(port, inWorker) {
   SetPort(port);
   const { width, height } = page.windowSize;
@@ -101,11 +111,12 @@ function Connect(port, inWorker) {
   if (old) windowElement.replaceChild(canvas, old);
   else windowElement.appendChild(canvas);
   AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
-  const offscreen = canvas.transferControlToOffscreen();
+  const offscreen = kHandOver ? canvas.transferControlToOffscreen() : null;
+  if (!offscreen) canvas.id = kOwnCanvas;
   Post({
-    type: 'init', canvas: offscreen, width: width, height: height, background: kButtonFace,
-    scale: Ratio(), query: AddressQuery(),
+    type: 'init', canvas: offscreen, canvasId: offscreen ? '' : kOwnCanvas, width: width,
+    height: height, background: kButtonFace, scale: Ratio(), query: AddressQuery(),
     hidden: document.visibilityState !== 'visible',
     fonts: inWorker ? PageFonts() : []
-  }, [offscreen]);
+  }, offscreen ? [offscreen] : []);
 }

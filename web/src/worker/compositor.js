@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's one picture of what changes while it animates: a canvas the size of the window,
-// handed to an OffscreenCanvas, into which the surfaces' pixel buffers (surfaces.js) and the
-// controls it draws instead of the browser (painted.js describes them) are composed. The
-// browser shows an OffscreenCanvas's frames without waking layout, hit testing or paint: with
-// the DOM still, a frame costs it almost nothing. Only what changed is composed again, once per
-// tick, when the module's frame is complete (never from requestAnimationFrame, which would wake
-// the rendering pipeline). It lives beside the module, in the engine's worker (engine.js).
+// handed to an OffscreenCanvas (or the page's canvas itself, where the browser cannot hand it
+// over and the engine runs on the page's thread), into which the surfaces' pixel buffers
+// (surfaces.js) and the controls it draws instead of the browser (painted.js describes them)
+// are composed. The browser shows an OffscreenCanvas's frames without waking layout, hit
+// testing or paint: with the DOM still, a frame costs it almost nothing. Only what changed is
+// composed again, once per tick, when the module's frame is complete (never from
+// requestAnimationFrame, which would wake the rendering pipeline). It lives beside the module,
+// in the engine's worker (engine.js).
 import { MergeBoxes, Overlaps } from '../shared/boxes.js';
 import { Painter } from './surfaces.js';
 
@@ -146,7 +148,8 @@ export function Composer(notify) {
     handle: function (m) {
       switch (m.type) {
         case 'init':
-          canvas = m.canvas;
+          // The page's own canvas where the engine runs beside it and cannot be handed one.
+          canvas = m.canvas || document.getElementById(m.canvasId);
           ctx = canvas.getContext('2d', { alpha: false });
           width = m.width;
           height = m.height;
@@ -172,7 +175,10 @@ export function Composer(notify) {
           return painter.Images();
         case 'image': {
           // Read from a copy: reading the shown canvas back would slow down its drawing.
-          const copy = new OffscreenCanvas(canvas.width, canvas.height);
+          const copy = typeof OffscreenCanvas === 'function'
+            ? new OffscreenCanvas(canvas.width, canvas.height)
+            : Object.assign(document.createElement('canvas'),
+              { width: canvas.width, height: canvas.height });
           const copyCtx = copy.getContext('2d', { willReadFrequently: true });
           copyCtx.drawImage(canvas, 0, 0);
           return copyCtx.getImageData(0, 0, copy.width, copy.height);

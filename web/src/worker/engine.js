@@ -336,8 +336,9 @@ const kHandlers = {
     query = m.query;
     hidden = m.hidden;
     composer = Composer((p, transfer) => Post(p, transfer));
-    return composer.handle({ type: 'init', canvas: m.canvas, width: m.width,
-      height: m.height, background: m.background, scale: m.scale, fonts: m.fonts })
+    return composer.handle({ type: 'init', canvas: m.canvas, canvasId: m.canvasId,
+      width: m.width, height: m.height, background: m.background, scale: m.scale,
+      fonts: m.fonts })
       .then(() => {
         AddSurface(0, m.width, m.height, parseInt(m.background.slice(1), 16),
           { left: 0, top: 0 }, -1);

@@ -71,8 +71,13 @@ enum class Message {
   GaugeBeyondBottom,
   PresetUnknownNear,
   OptionTakesNoValue,
+  PagePictureUnexpected,
+  PageCannotRun,
+  PageLacksWebAssembly,
+  PageLacksCanvas,
+  PageScriptsNotRun,
 };
-inline constexpr size_t kMessageCount = 60;
+inline constexpr size_t kMessageCount = 65;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -234,6 +239,25 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "names): stderr, the page's notice", 0},
     {Message::OptionTakesNoValue, "opzione.senza.valore", "L'opzione %1 non prende alcun valore.",
      "stderr, for --help=… or --version=… (%1 the option)", 0},
+    {Message::PagePictureUnexpected, "pagina.immagine.imprevisto",
+     "il browser non è riuscito a comporla", "a reason in pagina.immagine.errore, for any other "
+     "failure (its details go to the browser's console)", 0},
+    {Message::PageCannotRun, "pagina.non-funziona",
+     "Quindara non può funzionare in questo browser: gli manca %1. Aggiornalo, o apri la pagina "
+     "con un altro browser.",
+     "the page instead of its loading line where the browser lacks what it needs (%1 what, one "
+     "of the rows below, joined by \" e \")", 0},
+    {Message::PageLacksWebAssembly, "pagina.manca.webassembly",
+     "WebAssembly, il formato in cui è scritto il simulatore",
+     "what the browser lacks, in pagina.non-funziona", 0},
+    {Message::PageLacksCanvas, "pagina.manca.canvas", "il disegno su canvas (Canvas 2D)",
+     "what the browser lacks, in pagina.non-funziona", 0},
+    {Message::PageScriptsNotRun, "pagina.script-fermi",
+     "Quindara non si è potuta avviare: il browser non ne ha eseguito gli script (sono bloccati, "
+     "o il browser è troppo vecchio per leggerli). Aggiornalo, o apri la pagina con un altro "
+     "browser.",
+     "the page instead of its loading line where its scripts did not run though scripts are on",
+     0},
 }};
 // clang-format on
 }  // namespace message_rows

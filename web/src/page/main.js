@@ -6,6 +6,8 @@
 // controls show, as operations applied here (updates.js). Nothing here waits for the engine.
 'use strict';
 
+// First: it marks the page as one whose scripts run.
+import { Lacking, SayLacking } from './requirements.js';
 import { Layout } from 'catalogue';
 import { page, PlaceOf, Resized } from './controls.js';
 import { Pictures, SurfacePictures, SurfaceUrl, WindowImage } from './engine_pictures.js';
@@ -17,7 +19,8 @@ import { AddressQuery, IsPresetApplied } from './lesson/preset.js';
 import { Ask, Post, state } from './link.js';
 import { ApplyEarlyNews } from './updates.js';
 
-Launch();
+const lacking = Lacking();
+if (lacking.length === 0) Launch();
 
 // The page's one entry for the tests, the benchmark and whoever automates it, on window as
 // QuindaraPage: the state the engine last sent (while it runs, at least every quarter of a
@@ -74,4 +77,5 @@ function Init() {
     .then(ApplyEarlyNews);
 }
 
-document.addEventListener('DOMContentLoaded', Init);
+document.addEventListener('DOMContentLoaded',
+  lacking.length === 0 ? Init : () => SayLacking(lacking));

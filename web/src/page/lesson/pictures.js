@@ -74,11 +74,23 @@ function ControlsCopy(root, omit, shown) {
   return copy;
 }
 
+// Whether the browser lays element out (neither it nor a parent is display: none), by what
+// every browser has (Element.checkVisibility is recent).
+function Rendered(element) { return element.getClientRects().length > 0; }
+
+// A failure the notice names in its own words; any other is told as such, its details in the
+// console.
+function Failure(id) {
+  const e = new Error(Text(id));
+  e.reason = id;
+  return e;
+}
+
 function LoadImage(url) {
   return new Promise((resolve, reject) => {
     const img = new Image();
     img.onload = () => resolve(img);
-    img.onerror = () => reject(new Error(Text('pagina.immagine.controlli')));
+    img.onerror = () => reject(Failure('pagina.immagine.controlli'));
     img.src = url;
   });
 }
@@ -99,7 +111,7 @@ async function Compose(root, omit) {
     buffers.push({ image: pictures[1].image, x: root.clientLeft, y: root.clientTop });
   } else {
     for (const p of pictures) {
-      if (p.place || !p.element.checkVisibility()) continue;
+      if (p.place || !Rendered(p.element)) continue;
       const [x, y] = OffsetWithin(p.element, root);
       buffers.push({ image: p.image, x: x, y: y });
     }
@@ -151,7 +163,7 @@ async function Compose(root, omit) {
 
 function CanvasBlob(canvas) {
   return new Promise((resolve, reject) => canvas.toBlob(
-    (blob) => (blob ? resolve(blob) : reject(new Error(Text('pagina.immagine.png')))),
+    (blob) => (blob ? resolve(blob) : reject(Failure('pagina.immagine.png'))),
     'image/png'));
 }
 
@@ -166,6 +178,8 @@ export async function SavePicture(which) {
     const canvas = await Compose(root, diagram ? NotInDiagramPicture : []);
     Download(await CanvasBlob(canvas), FileName(which));
   } catch (e) {
-    ShowNotice([Filled('pagina.immagine.errore', e.message)]);
+    if (!(e && e.reason)) console.error('the picture:', e);
+    const reason = e && e.reason ? e.reason : 'pagina.immagine.imprevisto';
+    ShowNotice([Filled('pagina.immagine.errore', Text(reason))]);
   }
 }

@@ -19,8 +19,6 @@ static_assert(RowsFollow(CommandTable(), [](const CommandRow& r) { return r.comm
 static_assert(RowsFollow(MessageTable(), [](const MessageRow& r) { return r.message; }),
               "the messages' rows follow enum Message");
 
-int Pixels(int twips) { return PixelsOf(twips); }
-
 }  // namespace
 
 std::string FillText(const char* pattern, const std::vector<std::string>& arguments) {
@@ -44,14 +42,14 @@ std::vector<CatalogueText> CatalogueTexts() {
     if (text != nullptr && *text != '\0')
       out.push_back({std::move(id), text, std::move(where), width});
   };
-  add("Frm", kFormCaption, "the window's title bar", Pixels(kFormWidthTwips));
+  add("Frm", kFormCaption, "the window's title bar", PixelsOf(kFormWidthTwips));
   add("Frm.descrizione", kFormDescription, "what a screen reader says of the window", 0);
   add("Motore", kEnginePictureName, "the engine picture's accessible name", 0);
   add("Motore.descrizione", kEnginePictureDescription, "what a screen reader says of it", 0);
   for (const ControlRow& row : ControlTable()) {
     const std::string name = row.name;
     add(name, row.control == Control::Tx1 ? nullptr : row.text, "caption of " + name,
-        Pixels(row.width));
+        PixelsOf(row.width));
     const AccessibleText& a = AccessibleTextOf(row.control);
     add(name + ".nome", a.name, "accessible name of " + name, 0);
     add(name + ".unita", a.unit, "after the value of " + name + " in its accessible name", 0);

@@ -163,19 +163,18 @@ bool LessonTools::Save(Command command, const QByteArray& contents) {
 }
 
 bool LessonTools::SaveData() {
-  if (window_.Closed()) return false;
   const CommandResult csv = RunCommand(window_.Sim(), Command::SaveData);
   return csv.done && Save(Command::SaveData,
                           QByteArray(csv.data.data(), static_cast<qsizetype>(csv.data.size())));
 }
 
 bool LessonTools::SaveWindowPicture() {
-  if (window_.Closed() || !RunCommand(window_.Sim(), Command::SaveWindow).done) return false;
+  if (!RunCommand(window_.Sim(), Command::SaveWindow).done) return false;
   return Save(Command::SaveWindow, Png(WindowPicture()));
 }
 
 bool LessonTools::SaveDiagramPicture() {
-  if (window_.Closed() || !RunCommand(window_.Sim(), Command::SaveDiagram).done) return false;
+  if (!RunCommand(window_.Sim(), Command::SaveDiagram).done) return false;
   return Save(Command::SaveDiagram, Png(DiagramPicture()));
 }
 

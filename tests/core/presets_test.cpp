@@ -133,29 +133,32 @@ TEST(Presets, AnUnknownNameIsToldTheNearestOne) {
   }
 }
 
-// The teachers' guide links each activity to the installed page with its preset: each link's
-// address is one the page takes whole.
+// The teachers' guide, in Italian and in English, links each activity to the installed page
+// with its preset: each link's address is one the page takes whole.
 TEST(Presets, TheGuidesLinksArePresetsThePageTakes) {
 #if defined(__EMSCRIPTEN__)
   GTEST_SKIP() << "the browser build's tests read no files";
 #endif
-  std::string guidePath = __FILE__;
-  guidePath.replace(guidePath.rfind("tests/core/"), std::string::npos, "docs/guida.md");
-  std::ifstream file(guidePath);
-  ASSERT_TRUE(file) << guidePath;
-  const std::string guide((std::istreambuf_iterator<char>(file)), {});
-  const std::string link = "](../../quindara/quindara.html?";
-  size_t links = 0;
-  for (size_t at = guide.find(link); at != std::string::npos; at = guide.find(link, at + 1)) {
-    const size_t start = at + link.size();
-    const std::string query = guide.substr(start, guide.find(')', start) - start);
-    SCOPED_TRACE(query);
-    const PresetParse parse = ParsePreset(PairsFromQuery(query));
-    EXPECT_TRUE(parse.errors.empty()) << testing::PrintToString(parse.errors);
-    EXPECT_FALSE(parse.preset.Empty());
-    ++links;
+  for (const char* name : {"guida.md", "guide.md"}) {
+    SCOPED_TRACE(name);
+    std::string guidePath = __FILE__;
+    guidePath.replace(guidePath.rfind("tests/core/"), std::string::npos, "docs/");
+    std::ifstream file(guidePath + name);
+    ASSERT_TRUE(file) << guidePath << name;
+    const std::string guide((std::istreambuf_iterator<char>(file)), {});
+    const std::string link = "](../../quindara/quindara.html?";
+    size_t links = 0;
+    for (size_t at = guide.find(link); at != std::string::npos; at = guide.find(link, at + 1)) {
+      const size_t start = at + link.size();
+      const std::string query = guide.substr(start, guide.find(')', start) - start);
+      SCOPED_TRACE(query);
+      const PresetParse parse = ParsePreset(PairsFromQuery(query));
+      EXPECT_TRUE(parse.errors.empty()) << testing::PrintToString(parse.errors);
+      EXPECT_FALSE(parse.preset.Empty());
+      ++links;
+    }
+    EXPECT_GE(links, 4u) << "one link at least for each of the four activities";
   }
-  EXPECT_GE(links, 4u) << "one link at least for each of the four activities";
 }
 
 // Where the atmospheric line is after clicking the arrows as a user, from the same settings.

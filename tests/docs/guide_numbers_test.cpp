@@ -20,9 +20,12 @@
 #include <vector>
 
 #include "port/command_table.h"
+#include "port/control.h"
+#include "port/control_table.h"
 #include "port/surface.h"
 #include "render/pv_diagram.h"
 #include "run/frame_loop.h"
+#include "run/phase_captions.h"
 #include "ui/caption_label.h"
 #include "ui/main_window.h"
 
@@ -414,6 +417,33 @@ TEST(Guides, KeysAndZoomStepsAreTheProgramsOwn) {
     EXPECT_TRUE(GuideText(guide).contains(QString::fromStdString(steps))) << steps;
     const int smallest = static_cast<int>(std::lround(MainWindow::kZoomSteps.front() * 100));
     EXPECT_TRUE(GuideText(guide).contains(QString::number(smallest) + " %"));
+  }
+}
+
+// The pictures show the Italian window, so both editions quote its texts in Italian, as the
+// window has them: a control's name in italics, what it shows in quotation marks.
+TEST(Guides, QuoteTheItalianWindowsTextsAsItShowsThem) {
+  struct Case {
+    std::string text;
+    bool italics;
+  };
+  std::vector<Case> cases;
+  for (const Control c : {Control::OptR, Control::OptL, Control::Frm1, Control::Frm2, Control::BtGo,
+                          Control::BtStop, Control::BtClear, Control::btexit})
+    cases.push_back({RowOf(c).text, true});
+  for (const Control c : {Control::OpV0, Control::OpV3, Control::OpT0, Control::OpT1, Control::OpT3,
+                          Control::Label1, Control::Label17, Control::Label19, Control::Label18,
+                          Control::Label16, Control::Label15, Control::Label6, Control::BtStep,
+                          Control::BtStepb, Control::BtRel, Control::LabM1, Control::LabM2})
+    cases.push_back({RowOf(c).text, false});
+  for (int phase = 0; phase < 4; ++phase) cases.push_back({PhaseCaption(phase), false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_FALSE(c.text.empty());
+    const std::string text = QString::fromStdString(c.text).simplified().toStdString();
+    const std::string it = c.italics ? "*" + text + "*" : "«" + text + "»";
+    const std::string en = c.italics ? "*" + text + "*" : "“" + text + "”";
+    ExpectGuidesSay({it.c_str(), en.c_str()});
   }
 }
 

@@ -198,15 +198,15 @@ TEST(Guide, EnergyOfOneRevolutionIsTheProgramsForEverySettingItQuotes) {
       {{"OpV(3)", "OpT(2)"},
        86,
        {"| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |",
-        "| 5 litre membrane | 0 J | 46 J | 86 J | 121 J |"}},
+        "| 5-litre membrane | 0 J | 46 J | 86 J | 121 J |"}},
       {{"OpV(3)", "OpT(0)"},
        0,
        {"| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |",
-        "| 5 litre membrane | 0 J | 46 J | 86 J | 121 J |"}},
+        "| 5-litre membrane | 0 J | 46 J | 86 J | 121 J |"}},
       {{"OpT(2)"},
        20,
        {"| membrana da 1 litro | 0 J | 10 J | 20 J | 28 J |",
-        "| 1 litre membrane | 0 J | 10 J | 20 J | 28 J |"}},
+        "| 1-litre membrane | 0 J | 10 J | 20 J | 28 J |"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quote.it);

@@ -23,8 +23,10 @@ enum class Command {
   ZoomIn,
   ZoomOut,
   ZoomReset,
+  AxisValues,
+  SlowMotion,
 };
-inline constexpr size_t kCommandCount = 11;
+inline constexpr size_t kCommandCount = 13;
 
 // Which front ends offer a command.
 enum class FrontEnds { Both, Desktop, Page };
@@ -84,6 +86,14 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
      "", ""},
     {Command::ZoomReset, "dimensione-normale", "Ctrl+0", "", "", "", "", false,
      FrontEnds::Desktop, "", "", ""},
+    {Command::AxisValues, "valori", "Ctrl+Shift+V", "Ctrl+Shift+V", "Valori sugli assi", "",
+     "scrive i valori sotto le tacche del volume [dm³] e accanto a quelle della pressione "
+     "[N/cm²]; di nuovo li toglie",
+     true, FrontEnds::Both, "", "", ""},
+    {Command::SlowMotion, "lento", "Ctrl+L", "Ctrl+L", "Al rallentatore", "",
+     "al rallentatore: gli stessi fotogrammi a metà velocità (un giro in 6 s), poi a un quarto "
+     "(12 s), poi di nuovo alla velocità normale (3 s)",
+     true, FrontEnds::Both, "", "", ""},
 }};
 // clang-format on
 }  // namespace command_rows

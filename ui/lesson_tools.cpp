@@ -22,6 +22,7 @@
 #include "port/message_table.h"
 #include "run/indicators.h"
 #include "run/lesson_commands.h"
+#include "run/slow_motion.h"
 #include "ui/accessibility.h"
 #include "ui/file_save.h"
 #include "ui/main_window.h"
@@ -56,7 +57,8 @@ QString TextOf(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 LessonTools::LessonTools(MainWindow& window) : window_(window) {
-  for (const Command command : {Command::Instruments, Command::SaveData, Command::SaveWindow}) {
+  for (const Command command : {Command::Instruments, Command::SaveData, Command::SaveWindow,
+                                Command::AxisValues, Command::SlowMotion}) {
     connect(new QShortcut(QKeySequence(TextOf(RowOf(command).key)), &window_),
             &QShortcut::activated, this, [this, command] { Run(command); });
   }
@@ -209,7 +211,18 @@ QMenu* LessonTools::DiagramMenu(QWidget* parent) {
     QAction* action =
         menu->addAction(TextOf(row.title), this, [this, command = row.command] { Run(command); });
     if (*row.key != '\0') action->setShortcut(QKeySequence(TextOf(row.key)));
+    // The views a command switches show their state: checked while on, the rate in its tip.
+    const Simulator& sim = window_.Sim();
+    if (row.command == Command::AxisValues) {
+      action->setCheckable(true);
+      action->setChecked(sim.axisValuesShown);
+    } else if (row.command == Command::SlowMotion) {
+      action->setCheckable(true);
+      action->setChecked(sim.slowMotion != 1);
+      action->setToolTip(QString::fromStdString(SlowMotionStatus(sim)));
+    }
   }
+  menu->setToolTipsVisible(true);
   return menu;
 }
 

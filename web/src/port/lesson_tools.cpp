@@ -25,6 +25,10 @@ void AnswerPointer(const Simulator& sim) {
   quindara_readout_ready(ReadoutAt(sim, x, y).c_str());
 }
 
+void TellViews(const Simulator& sim, const std::string& status) {
+  quindara_views_changed(sim.axisValuesShown ? 1 : 0, sim.slowMotion, status.c_str());
+}
+
 void ApplyAddressPreset(Simulator& sim) {
   const PresetParse parse = ParsePreset(PairsFromQuery(AddressQuery()));
   std::string messages;
@@ -39,6 +43,7 @@ void ApplyAddressPreset(Simulator& sim) {
     ApplyPresetStep(sim, step);
   }
   if (!told) quindara_preset_applied();
+  TellViews(sim, "");
 }
 
 }  // namespace
@@ -64,6 +69,12 @@ void HandleLessonEvent(Simulator& sim, int event) {
       break;
     case kPointerEvent:
       AnswerPointer(sim);
+      break;
+    case kAxisValuesEvent:
+      TellViews(sim, RunCommand(sim, Command::AxisValues).status);
+      break;
+    case kSlowMotionEvent:
+      TellViews(sim, RunCommand(sim, Command::SlowMotion).status);
       break;
     default:
       break;

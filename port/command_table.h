@@ -87,8 +87,8 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {Command::ZoomReset, "dimensione-normale", "Ctrl+0", "", "", "", "", false,
      FrontEnds::Desktop, "", "", ""},
     {Command::AxisValues, "valori", "Ctrl+Shift+V", "Ctrl+Shift+V", "Valori sugli assi", "",
-     "scrive i valori sotto le tacche del volume [dm³] e accanto a quelle della pressione "
-     "[N/cm²]; di nuovo li toglie",
+     "scrive i valori sugli assi: il volume [dm³] accanto a ogni tacca, sotto l'asse, e la "
+     "pressione [N/cm²] su ogni tacca, a sinistra dell'asse; di nuovo li toglie",
      true, FrontEnds::Both, "", "", ""},
     {Command::SlowMotion, "lento", "Ctrl+L", "Ctrl+L", "Al rallentatore", "",
      "al rallentatore: gli stessi fotogrammi a metà velocità (un giro in 6 s), poi a un quarto "

@@ -49,8 +49,9 @@ constexpr Glyph kGlyphs[] = {
 };
 // clang-format on
 constexpr int kInkLevels = 15;
-// How far inside its pixel a pixel's line begins and ends, in twips.
-constexpr double kPixelInset = 4;
+// How far inside its pixel a pixel's lines begin and end, and where they cross it, in twips.
+constexpr double kPixelInset = 1;
+constexpr double kPixelRows[] = {4, 11};
 
 const Glyph* GlyphOf(char c) {
   for (const Glyph& g : kGlyphs)
@@ -208,14 +209,16 @@ void DrawAxisValues(const SimState& s, Surface& pct, const std::vector<AxisValue
         for (int col = 0; col < kGlyphColumns; ++col) {
           const int level = InkOf(g.rows[row][col]);
           if (level == 0) continue;
-          // One pixel: a short line across the middle of it, whose ends both lie inside it,
-          // which every surface sets as that pixel alone. The diagram's coordinates are the
-          // client's less the origin.
+          // One pixel: two lines across it, whose ends lie inside it, which every surface
+          // sets as that pixel alone; zoomed, they cover its upper and lower half. The
+          // diagram's coordinates are the client's less the origin.
           const double x = (pen + col) * kTwipsPerPixel - s.DiagOriginX;
-          const double y = (digitTop + row + 0.5) * kTwipsPerPixel - s.DiagOriginY;
+          const double y = (digitTop + row) * kTwipsPerPixel - s.DiagOriginY;
           const int shade = 255 - (255 * level + kInkLevels / 2) / kInkLevels;
           const Rgb colour = erase ? kWhite : Rgb(shade, shade, shade);
-          DrawLine(s, pct, x + kPixelInset, y, x + kTwipsPerPixel - kPixelInset, y, colour);
+          for (double across : kPixelRows)
+            DrawLine(s, pct, x + kPixelInset, y + across, x + kTwipsPerPixel - kPixelInset,
+                     y + across, colour);
         }
       pen += g.advance;
     }

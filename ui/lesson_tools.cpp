@@ -114,7 +114,13 @@ void LessonTools::ApplyAfterStartUp(const Preset& preset) {
     QMetaObject::invokeMethod(
         this,
         [this, preset] {
-          if (!window_.Closed()) ApplyPreset(window_.Sim(), preset);
+          // The views are told before Go, whose run lasts until Stop.
+          for (const PresetStep& step : PresetSteps(preset)) {
+            if (window_.Closed()) return;
+            if (step.control == Control::BtGo) ShowViews();
+            ApplyPresetStep(window_.Sim(), step);
+          }
+          if (!window_.Closed()) ShowViews();
         },
         Qt::QueuedConnection);
   });
@@ -134,9 +140,24 @@ bool LessonTools::Run(Command command) {
       return SaveWindowPicture();
     case Command::SaveDiagram:
       return SaveDiagramPicture();
+    case Command::AxisValues:
+    case Command::SlowMotion: {
+      const bool done = RunCommand(window_.Sim(), command).done;
+      if (done) ShowViews();
+      return done;
+    }
     default:
       return RunCommand(window_.Sim(), command).done;
   }
+}
+
+void LessonTools::ShowViews() {
+  // The diagram box's description says which views are on, for a screen reader.
+  const Simulator& sim = window_.Sim();
+  QStringList on;
+  if (sim.axisValuesShown) on << TextOf(Text(Message::AxisValuesShown));
+  if (sim.slowMotion != 1) on << QString::fromStdString(SlowMotionStatus(sim));
+  SetAccessibleStatus(window_.Widget(Control::Pct), on.join(QStringLiteral(". ")));
 }
 
 bool LessonTools::Save(Command command, const QByteArray& contents) {

@@ -62,6 +62,8 @@ class LessonTools : public QObject {
  private:
   // A lesson command, as its key or its menu entry gives it.
   bool Run(Command command);
+  // The views switched on (the axes' values, slow motion) told in the diagram's description.
+  void ShowViews();
   // Writes a command's file: the dialog with its title, the proposed name and its filter.
   bool Save(Command command, const QByteArray& contents);
   // The readout for a point of the diagram's client area, in pixels.

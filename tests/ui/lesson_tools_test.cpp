@@ -294,10 +294,20 @@ TEST(LessonTools, CtrlShiftVWritesTheAxisValuesAndTakesThemAway) {
   QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(window->Sim().axisValuesShown);
   EXPECT_EQ(window->Pct().Image(), before);
-  // Ctrl+L goes round the rates.
-  for (int rate : {2, 4, 1}) {
+  // Ctrl+L goes round the rates; the diagram's description says the views that are on.
+  QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(window->Widget(C::Pct));
+  const QString own = diagram->text(QAccessible::Description);
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(),
+            own.toStdString() + ". " + Text(Message::AxisValuesShown));
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  for (auto [rate, said] :
+       {std::pair{2, Message::SlowMotionHalf}, std::pair{4, Message::SlowMotionQuarter},
+        std::pair{1, Message::SlowMotionNormal}}) {
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(window->Sim().slowMotion, rate);
+    EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(),
+              rate == 1 ? own.toStdString() : own.toStdString() + ". " + Text(said));
   }
 }
 

@@ -895,6 +895,12 @@ describe('the views', () => {
           assert.equal((await MenuChecks(page)).lento, checked, said);
         }
       });
+      // Told while the run the preset starts goes on.
+      await WithPage({ query: '?lento=4&avvia=1' }, async (page) => {
+        assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'true' });
+        assert.equal((await State(page)).running, true);
+        await Stop(page);
+      });
       const reference = ReadReferenceState();
       await WithPage({ query: '?lento=2&valori=1' }, async (page) => {
         assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'true' });

@@ -34,16 +34,21 @@ void ApplyAddressPreset(Simulator& sim) {
   std::string messages;
   for (const std::string& e : parse.errors) messages += (messages.empty() ? "" : "\n") + e;
   quindara_preset_notice(messages.c_str());
+  // The page is told the preset has set the window, and the views it switched on, before the
+  // run that avvia=1 starts (it lasts until Stop).
   bool told = false;
   for (const PresetStep& step : PresetSteps(parse.preset)) {
     if (!told && step.control == Control::BtGo) {
+      TellViews(sim, "");
       quindara_preset_applied();
       told = true;
     }
     ApplyPresetStep(sim, step);
   }
-  if (!told) quindara_preset_applied();
-  TellViews(sim, "");
+  if (!told) {
+    TellViews(sim, "");
+    quindara_preset_applied();
+  }
 }
 
 }  // namespace

@@ -189,6 +189,12 @@ describe('presets in the address', () => {
         { query: '?pressione=-20', presses: -20, baseline: '' },
         { query: '?strumenti=1', instruments: true },
         { query: '?avvia=1', running: true },
+        // The views: the menu's entries of the values on the axes and of slow motion checked.
+        { query: '?valori=1', views: ['true', 'false'] },
+        { query: '?lento=2', views: ['false', 'true'] },
+        { query: '?lento=4&valori=1', views: ['true', 'true'] },
+        { query: '?lento=3&valori=si', notice: ['«3»', '«lento»', '2, 4', '«si»', '«valori»'] },
+        { query: '?lento=1&lento=8&valori=1', views: ['true', 'false'], notice: ['«1»', '«8»'] },
         {
           query: '?temperatura=150&membrana=3&meccanismo=lineare',
           selected: ['OptL', 'OpT(2)', 'OpV(2)']
@@ -258,6 +264,9 @@ describe('presets in the address', () => {
             what);
           const s = await State(page);
           assert.equal(s.running, !!c.running, what);
+          assert.deepEqual(await page.evaluate(() => ['valori', 'lento'].map((a) =>
+            document.querySelector(`[data-action=${a}]`).getAttribute('aria-checked'))),
+          c.views || ['false', 'false'], what);
           atmYOf.set(c.query, s.atmY);
           if (c.presses !== undefined) {
             assert.ok(atmYOf.has(c.baseline), `${what}: the baseline runs first`);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson tools of the desktop window: the instruments on Ctrl+D at their places, zoomed,
 // reached by Tab and by screen readers; the saves through the dialog's seam, whole or with the
-// failure's message; the pictures; the diagram's menu and pointer readout; presets after
-// start-up.
+// failure's message; the pictures; the diagram's menu and pointer readout; the values on the
+// axes and slow motion by their keys; presets after start-up.
 #include "ui/lesson_tools.h"
 
 #include <QAccessible>

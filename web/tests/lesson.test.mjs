@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's lesson tools in headless Chromium: presets from the address and the notice of bad
 // ones, the instruments (Ctrl+D), the data file (Ctrl+E) and the pictures (Ctrl+S, the diagram's
-// menu) captured as downloads, the link of the current settings and the pointer's readout.
+// menu) captured as downloads, the link of the current settings, the pointer's readout, and the
+// views: the values on the axes against the desktop's pixels, slow motion.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';

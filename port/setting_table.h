@@ -2,9 +2,9 @@
 // The settings a user makes, one row each, as plain data that the model, the controls, the
 // screen reader's texts, the presets (the page's address, the program's options) and their help
 // all read: the name in an address or an option, each value with the caption of the option it
-// clicks and the model's values, the arrows' step and range; then the two switches a preset can
-// give (the instruments, the values on the axes, Go) and the slow motion's rates. Rows in the
-// order a preset applies them.
+// clicks and the model's values, the arrows' step and range; then the switches a preset can give
+// (the instruments, the values on the axes, Go) and the slow motion's rates. Rows in the order a
+// preset applies them.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ enum class SettingAction {
   Instruments,  // "1": shows the instruments
   Start,        // "1": clicks Go
   AxisValues,   // "1": writes the values on the diagram's axes
-  SlowMotion,   // one of the values: the run at that fraction of its rate (the value's model)
+  SlowMotion,   // one of the values: the run at its rate divided by the value's model
 };
 
 struct SettingValue {
@@ -103,9 +103,7 @@ inline constexpr std::array<SettingRow, kSettingCount> kRows = {{
     {"lento", SettingAction::SlowMotion,
      "al rallentatore: il motore a metà (2) o a un quarto (4) della velocità (come Ctrl+L)",
      "VOLTE",
-     {{{"2", kNone, "", "Al rallentatore, a metà velocità", 2},
-       {"4", kNone, "", "Al rallentatore, a un quarto della velocità", 4},
-       kUnused, kUnused}}, 2},
+     {{{"2", kNone, "", "", 2}, {"4", kNone, "", "", 4}, kUnused, kUnused}}, 2},
     {"avvia", SettingAction::Start, "avvia il motore dopo l'apertura (come Go)", "",
      {{{kSwitchOn, C::BtGo, "", ""}, kUnused, kUnused, kUnused}}, 1},
 }};

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "run/frame_loop.h"
+#include "run/slow_motion.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -396,12 +397,14 @@ int CommandShots(const char* dir) {
   return 0;
 }
 
-int CommandLive(bool busy) {
+// slowMotion: the run in slow motion, each frame's wait that many ticks (run/slow_motion.h).
+int CommandLive(bool busy, int slowMotion = 1) {
   std::unique_ptr<MainWindow> w =
       busy ? std::make_unique<BusyPumpWindow>() : std::make_unique<MainWindow>();
   w->show();
   WaitForFirstPicture(*w);
   Simulator& sim = w->Sim();
+  SetSlowMotion(sim, slowMotion);
   constexpr int kWarmUpMs = 500;
   constexpr int kMeasureMs = 10000;
   double wall0 = 0, cpu0 = 0, wall1 = 0, cpu1 = 0;
@@ -619,6 +622,10 @@ int CommandAll(const char* self, bool withLong) {
   }
   for (int run = 0; run < 5; ++run) startUp.push_back(RunChild(self, "startup", {live}).at("ms"));
   const auto backToBack = RunChild(self, "back-to-back", {live});
+  // Slow motion: 10 s of frames at half and at a quarter of the rate, one run each.
+  std::fprintf(stderr, "slow motion...\n");
+  const double slowPeriods[] = {300.0 / RunChild(self, "live-slow2", {live}).at("fps"),
+                                300.0 / RunChild(self, "live-slow4", {live}).at("fps")};
 
   std::vector<double> period;
   for (double f : fps) period.push_back(300.0 / f);
@@ -633,6 +640,8 @@ int CommandAll(const char* self, bool withLong) {
   Row("share of the 10 ms budget, ratio 2", Reported(dpr2, "", 10), "%", 2);
   Row("frames per second while animating", Summarise(fps), "1/s", 2);
   Row("revolution period (300 frames)", Summarise(period), "s", 3);
+  Row("revolution period, slow motion 1/2 (6 s)", Summarise({slowPeriods[0]}), "s", 3);
+  Row("revolution period, slow motion 1/4 (12 s)", Summarise({slowPeriods[1]}), "s", 3);
   Row("CPU while animating", Summarise(cpu), "%", 2);
   Row("CPU while animating, busy pump", Summarise(busyCpu), "%", 2);
   Row("CPU ratio ours / busy pump", Summarise(ratio), "", 4);
@@ -683,15 +692,19 @@ int main(int argc, char** argv) {
   if (command == "live") return CommandLive(false);
   if (command == "live-busy") return CommandLive(true);
   if (command == "live-bare") return CommandLiveBare();
+  if (command == "live-slow2") return CommandLive(false, 2);
+  if (command == "live-slow4") return CommandLive(false, 4);
   if (command == "idle") return CommandIdle();
   if (command == "paints") return CommandPaints();
   if (command == "back-to-back") return CommandBackToBack();
   if (command == "startup") return CommandStartUp();
   if (command == "primitives") return CommandPrimitives();
   if (command == "shots" && argc > 2) return CommandShots(argv[2]);
-  std::fprintf(stderr,
-               "usage: quindara_bench "
-               "[all|quick|frame|long|live|live-busy|live-bare|idle|startup|paints|back-to-back|"
-               "shots DIR]\n");
+  std::fprintf(
+      stderr,
+      "usage: quindara_bench "
+      "[all|quick|frame|long|live|live-busy|live-bare|live-slow2|live-slow4|idle|startup|paints|"
+      "back-to-back|"
+      "shots DIR]\n");
   return 2;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's picture and state that the browser build is compared with: offscreen,
-// after start-up and after exactly 300 frames of Go (a revolution). Writes startup.png,
-// go300.png and state.json into the folder it is given.
+// after start-up, after exactly 300 frames of Go (a revolution), and then with the values on
+// the diagram's axes. Writes startup.png, go300.png, values.png and state.json (of go300) into
+// the folder it is given.
 //   web_reference DIR
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "run/dispatch.h"
+#include "run/lesson_commands.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -86,5 +88,7 @@ int main(int argc, char** argv) {
   QFile state(dir.filePath("state.json"));
   if (!state.open(QIODevice::WriteOnly)) return 1;
   state.write(StateJson(window).c_str());
+  quindara::RunCommand(window.Sim(), quindara::Command::AxisValues);
+  if (!Save(window, dir.filePath("values.png"))) return 1;
   return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build's figures, each the median of several runs with min and max: simulation
-// frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
+// frames per second and the revolution period over 10 s of Go (and in slow motion, lento=2 and
+// lento=4, one run each), the CPU of the whole browser
 // against a floor page that changes one text every 10 ms (in alternating runs), the time the
 // page's main thread spends on its tasks per frame and the engine's worker on its ticks' work
 // (the frames, with their composing), the CPU while stopped (alternating with an
@@ -61,11 +62,12 @@ async function MeasureCpu(browser, during) {
 }
 
 // 10 s of Go: frames per second, the revolution period and the CPU share of one core; with
-// slowdown, the main thread runs that many times slower from start-up on.
-async function RunOurs(slowdown = 1) {
+// slowdown, the main thread runs that many times slower from start-up on; query, the page's
+// address preset (lento=2: slow motion).
+async function RunOurs(slowdown = 1, query = '') {
   const browser = await Launch();
   try {
-    const { page } = await OpenPage(browser);
+    const { page } = await OpenPage(browser, { query });
     const session = await page.createCDPSession();
     if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await session.send('Performance.enable');
@@ -172,6 +174,9 @@ for (let i = 0; i < kRuns; ++i) {
 const slowed = new Map(kSlowdowns.map((rate) => [rate, []]));
 for (let i = 0; i < kRuns; ++i)
   for (const rate of kSlowdowns) slowed.get(rate).push(await RunOurs(rate));
+// Slow motion: the same frames at half and a quarter of the rate, one run each.
+const slowMotion = [];
+for (const rate of [2, 4]) slowMotion.push([rate, await RunOurs(1, `?lento=${rate}`)]);
 const idle = [];
 const idleEmpty = [];
 for (let i = 0; i < kRuns; ++i) {
@@ -188,6 +193,8 @@ console.log(`| ${'measure'.padEnd(46)} | ${'median'.padStart(10)} | ${'min'.padS
 console.log(`|${'-'.repeat(48)}|${'-'.repeat(12)}|${'-'.repeat(12)}|${'-'.repeat(12)}|-------|`);
 Row('simulation frames per second', ours.map((r) => r.fps), '1/s', 2);
 Row('revolution period (300 frames)', ours.map((r) => r.period), 's', 3);
+for (const [rate, run] of slowMotion)
+  Row(`slow motion 1/${rate}: revolution period (${3 * rate} s)`, [run.period], 's', 3);
 Row('CPU of the browser while animating', ours.map((r) => r.cpu), '%', 1);
 Row('CPU of the browser, floor page', floor.map((r) => r.cpu), '%', 1);
 Row('CPU ratio ours / floor page', ours.map((r, i) => r.cpu / floor[i].cpu), '', 2);

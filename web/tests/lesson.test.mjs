@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's lesson tools in headless Chromium: presets from the address and the notice of bad
 // ones, the instruments (Ctrl+D), the data file (Ctrl+E) and the pictures (Ctrl+S, the diagram's
-// menu) captured as downloads, the link of the current settings and the pointer's readout.
+// menu) captured as downloads, the link of the current settings, the pointer's readout, and the
+// views: the values on the axes against the desktop's pixels, slow motion.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,7 +12,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
+  kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep, State, WaitFor,
+  WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -188,6 +190,12 @@ describe('presets in the address', () => {
         { query: '?pressione=-20', presses: -20, baseline: '' },
         { query: '?strumenti=1', instruments: true },
         { query: '?avvia=1', running: true },
+        // The views: the menu's entries of the values on the axes and of slow motion checked.
+        { query: '?valori=1', views: ['true', 'false'] },
+        { query: '?lento=2', views: ['false', 'true'] },
+        { query: '?lento=4&valori=1', views: ['true', 'true'] },
+        { query: '?lento=3&valori=si', notice: ['«3»', '«lento»', '2, 4', '«si»', '«valori»'] },
+        { query: '?lento=1&lento=8&valori=1', views: ['true', 'false'], notice: ['«1»', '«8»'] },
         {
           query: '?temperatura=150&membrana=3&meccanismo=lineare',
           selected: ['OptL', 'OpT(2)', 'OpV(2)']
@@ -257,6 +265,9 @@ describe('presets in the address', () => {
             what);
           const s = await State(page);
           assert.equal(s.running, !!c.running, what);
+          assert.deepEqual(await page.evaluate(() => ['valori', 'lento'].map((a) =>
+            document.querySelector(`[data-action=${a}]`).getAttribute('aria-checked'))),
+          c.views || ['false', 'false'], what);
           atmYOf.set(c.query, s.atmY);
           if (c.presses !== undefined) {
             assert.ok(atmYOf.has(c.baseline), `${what}: the baseline runs first`);
@@ -798,4 +809,124 @@ describe('the readout', () => {
       await Stop(page);
     });
   });
+});
+
+describe('the views', () => {
+  // The pixels of a picture that differ from another's, within the diagram's client area.
+  const kClient = { left: 561, top: 25, width: 647, height: 487 };
+  function Changed(before, after) {
+    const changed = new Map();
+    for (let y = kClient.top; y < kClient.top + kClient.height; ++y) {
+      for (let x = kClient.left; x < kClient.left + kClient.width; ++x) {
+        const k = (y * before.width + x) * 4;
+        if ([0, 1, 2].some((c) => before.data[k + c] !== after.data[k + c]))
+          changed.set(`${x},${y}`, [...after.data.subarray(k, k + 3)].join(' '));
+      }
+    }
+    return changed;
+  }
+  async function Shot(page) {
+    await page.evaluate(() => { document.getElementById('lesson-status').hidden = true; });
+    await page.mouse.move(5, 600);
+    return ReadPng(await WindowPicture(page));
+  }
+  async function ControlShift(page, key) {
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    await Settled(page);
+  }
+  const StatusSays = (page, text) => page.waitForFunction((t) =>
+    document.getElementById('lesson-status').textContent === t, { timeout: 3000 }, text);
+  async function MenuChecks(page) {
+    const box = await page.$eval('#Pct .surface', (c) => {
+      const r = c.getBoundingClientRect();
+      return [r.left + 300, r.top + 420];
+    });
+    await page.mouse.click(...box, { button: 'right' });
+    const checks = await page.evaluate(() => Array.from(
+      document.querySelectorAll('#lesson-menu [role=menuitemcheckbox]'))
+      .map((i) => [i.dataset.action, i.getAttribute('aria-checked')]));
+    await page.keyboard.press('Escape');
+    return Object.fromEntries(checks);
+  }
+
+  it('Ctrl+Shift+V writes the values on the axes pixel for pixel as the desktop does, and ' +
+    'takes them away', async () => {
+    // The desktop's values: what its picture with them changed from the one without.
+    const expected = Changed(ReadPng(path.join(kReference, 'go300.png')),
+      ReadPng(path.join(kReference, 'values.png')));
+    assert.ok(expected.size > 500, `${expected.size} pixels of values`);
+    await WithPage({}, async (page) => {
+      assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'false' });
+      const before = await Shot(page);
+      await ControlShift(page, 'KeyV');
+      await StatusSays(page, 'Valori sugli assi mostrati');
+      const written = await Shot(page);
+      const got = Changed(before, written);
+      // The markers lie over the drawing, their edges blended with what is under them: the
+      // pixels beside them are left out.
+      const markers = await page.evaluate(() => ['Spx', 'Spy', 'Sp0'].map((n) => {
+        const r = QuindaraPage.placeOf(n);
+        return [r.left - 1, r.top - 1, r.left + r.width + 1, r.top + r.height + 1];
+      }));
+      const free = (at) => {
+        const [x, y] = at.split(',').map(Number);
+        return !markers.some(([l, t, r, b]) => x >= l && x <= r && y >= t && y <= b);
+      };
+      const wrong = [...expected].filter(([at, rgb]) => free(at) && got.get(at) !== rgb)
+        .concat([...got].filter(([at]) => free(at) && !expected.has(at)));
+      assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} of ${expected.size} pixels differ`);
+      assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'false' });
+      // Again, from the menu: the diagram as it was.
+      const box = await page.$eval('#Pct .surface', (c) => {
+        const r = c.getBoundingClientRect();
+        return [r.left + 300, r.top + 420];
+      });
+      await page.mouse.click(...box, { button: 'right' });
+      await page.click('[data-action=valori]');
+      await StatusSays(page, 'Valori sugli assi tolti');
+      await Settled(page);
+      assert.deepEqual([...Changed(before, await Shot(page)).keys()].filter(free), []);
+    });
+  });
+
+  it('Ctrl+L goes round the rates, and lento=2 draws the same revolution of 300 frames',
+    async () => {
+      await WithPage({}, async (page) => {
+        for (const [said, checked] of [
+          ['Al rallentatore, a metà velocità: un giro in 6 s', 'true'],
+          ['Al rallentatore, a un quarto della velocità: un giro in 12 s', 'true'],
+          ['Velocità normale: un giro in 3 s', 'false']]) {
+          await Control(page, 'l');
+          await StatusSays(page, said);
+          assert.equal((await MenuChecks(page)).lento, checked, said);
+        }
+      });
+      // Told while the run the preset starts goes on.
+      await WithPage({ query: '?lento=4&avvia=1' }, async (page) => {
+        assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'true' });
+        assert.equal((await State(page)).running, true);
+        await Stop(page);
+      });
+      const reference = ReadReferenceState();
+      await WithPage({ query: '?lento=2&valori=1' }, async (page) => {
+        assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'true' });
+        await page.click('#CopiaCollegamento');
+        await WaitFor(page, () => true);
+        const link = await page.evaluate(() => QuindaraPage.lesson.link);
+        assert.match(link, /valori=1&lento=2$/);
+        const start = (await State(page)).framesDrawn;
+        await page.evaluate((last) => QuindaraPage.stopAtFrame(last), start + 300);
+        await Click(page, 'BtGo');
+        await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 20000 });
+        const s = await State(page);
+        assert.equal(s.framesDrawn, reference.framesDrawn);
+        for (const [field, value] of [['crankAngle', 'CrankAngle'], ['cycleCount', 'CycleCount'],
+          ['dispX', 'DispX'], ['atmY', 'AtmY']])
+          assert.equal(s[field], reference[value], field);
+      });
+    });
 });

@@ -85,9 +85,13 @@ constexpr Named<int> kEvents[] = {
 };
 
 constexpr Named<int> kLessonEvents[] = {
-    {"Preset", quindara::kPresetEvent},   {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
-    {"Data", quindara::kDataEvent},       {"Link", quindara::kLinkEvent},
+    {"Preset", quindara::kPresetEvent},
+    {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
+    {"Data", quindara::kDataEvent},
+    {"Link", quindara::kLinkEvent},
     {"Pointer", quindara::kPointerEvent},
+    {"AxisValues", quindara::kAxisValuesEvent},
+    {"SlowMotion", quindara::kSlowMotionEvent},
 };
 
 // A text as a JavaScript string literal (also valid JSON).

@@ -25,20 +25,30 @@ void AnswerPointer(const Simulator& sim) {
   quindara_readout_ready(ReadoutAt(sim, x, y).c_str());
 }
 
+void TellViews(const Simulator& sim, const std::string& status) {
+  quindara_views_changed(sim.axisValuesShown ? 1 : 0, sim.slowMotion, status.c_str());
+}
+
 void ApplyAddressPreset(Simulator& sim) {
   const PresetParse parse = ParsePreset(PairsFromQuery(AddressQuery()));
   std::string messages;
   for (const std::string& e : parse.errors) messages += (messages.empty() ? "" : "\n") + e;
   quindara_preset_notice(messages.c_str());
+  // The page is told the preset has set the window, and the views it switched on, before the
+  // run that avvia=1 starts (it lasts until Stop).
   bool told = false;
   for (const PresetStep& step : PresetSteps(parse.preset)) {
     if (!told && step.control == Control::BtGo) {
+      TellViews(sim, "");
       quindara_preset_applied();
       told = true;
     }
     ApplyPresetStep(sim, step);
   }
-  if (!told) quindara_preset_applied();
+  if (!told) {
+    TellViews(sim, "");
+    quindara_preset_applied();
+  }
 }
 
 }  // namespace
@@ -64,6 +74,12 @@ void HandleLessonEvent(Simulator& sim, int event) {
       break;
     case kPointerEvent:
       AnswerPointer(sim);
+      break;
+    case kAxisValuesEvent:
+      TellViews(sim, RunCommand(sim, Command::AxisValues).status);
+      break;
+    case kSlowMotionEvent:
+      TellViews(sim, RunCommand(sim, Command::SlowMotion).status);
       break;
     default:
       break;

@@ -76,8 +76,11 @@ enum class Message {
   PageLacksWebAssembly,
   PageLacksCanvas,
   PageScriptsNotRun,
+  LanguageMenu,
+  HelpLanguage,
+  HelpLanguageValue,
 };
-inline constexpr size_t kMessageCount = 65;
+inline constexpr size_t kMessageCount = 68;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -258,6 +261,12 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "browser.",
      "the page instead of its loading line where its scripts did not run though scripts are on",
      0},
+    {Message::LanguageMenu, "lingua.menu", "Lingua",
+     "the diagram's menu entry and the page's title bar entry that choose the language", 0},
+    {Message::HelpLanguage, "aiuto.lingua",
+     "la lingua dei testi, %1; la scelta resta anche per le volte seguenti",
+     "--help, beside --lingua LINGUA (%1 the languages' codes)", 0},
+    {Message::HelpLanguageValue, "aiuto.lingua.valore", "LINGUA", "--help: --lingua LINGUA", 12},
 }};
 // clang-format on
 }  // namespace message_rows

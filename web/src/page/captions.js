@@ -5,7 +5,7 @@
 // condensed to the box instead of being cut. With the page's own font at its size nothing is
 // watched; otherwise the captions are looked at again as soon as their texts change, before
 // the browser shows them.
-import { LanguageCode } from '../shared/texts.js';
+import { OwnLanguage } from '../shared/texts.js';
 
 // How much a caption must shrink across and down to keep within its box: a button's
 // centred caption within the button, a frame's clear of the frame's corners by as much on
@@ -41,7 +41,7 @@ function Substituted(root) {
 
 export function Watch(root) {
   // Another language's captions are watched as another font's: they may be longer.
-  if (!Substituted(root) && LanguageCode() === 'it') return;
+  if (!Substituted(root) && OwnLanguage()) return;
   const condenseAll = () => {
     for (const span of root.querySelectorAll('.text')) Condense(span);
   };

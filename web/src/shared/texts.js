@@ -11,6 +11,8 @@ export function SetLanguage(code) {
 }
 
 export function LanguageCode() { return language.code; }
+// Whether the page speaks the catalogue's own language, Italian, the first of the list.
+export function OwnLanguage() { return language === Languages[0]; }
 
 // Which plural form a number takes, by the language's rule, as port/translation.cpp has them.
 function PluralForm(n) {

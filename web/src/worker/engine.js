@@ -63,7 +63,7 @@ let startUpShown = false;
 let stopAtFrames = 0;
 let stopIndex = -1;
 let query = '';
-let language = 'it';
+let language = '';
 let pointer = { x: 0, y: 0 };
 const marks = new Set();
 const state = {
@@ -335,7 +335,7 @@ const kHandlers = {
     windowHeight = m.height;
     scale = m.scale;
     query = m.query;
-    language = m.language || 'it';
+    language = m.language || '';
     hidden = m.hidden;
     composer = Composer((p, transfer) => Post(p, transfer));
     return composer.handle({ type: 'init', canvas: m.canvas, canvasId: m.canvasId,

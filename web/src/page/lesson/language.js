@@ -4,7 +4,7 @@
 // Italian. The title bar's choice is kept and the page starts again in it, the address's lingua=
 // taken out so that the choice holds.
 import { Languages } from 'catalogue';
-import { LanguageCode, SetLanguage, Text } from '../../shared/texts.js';
+import { LanguageCode, OwnLanguage, SetLanguage, Text } from '../../shared/texts.js';
 import { Element } from './element.js';
 import { AddressQuery } from './preset.js';
 
@@ -41,10 +41,9 @@ function KeptLanguage() {
 
 // Chooses the page's language before anything shows a text; the code, for the engine.
 export function ChoosePageLanguage() {
-  const code = AddressLanguage() || KeptLanguage() || 'it';
-  SetLanguage(code);
-  if (code !== 'it') document.documentElement.lang = code;
-  return code;
+  SetLanguage(AddressLanguage() || KeptLanguage());
+  if (!OwnLanguage()) document.documentElement.lang = LanguageCode();
+  return LanguageCode();
 }
 
 function Choose(code) {

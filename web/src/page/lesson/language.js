@@ -4,7 +4,7 @@
 // Italian. The title bar's choice is kept and the page starts again in it, the address's lingua=
 // taken out so that the choice holds.
 import { Languages } from 'catalogue';
-import { LanguageCode, OwnLanguage, SetLanguage, Text } from '../../shared/texts.js';
+import { CommandTitle, LanguageCode, OwnLanguage, SetLanguage, Text } from '../../shared/texts.js';
 import { Element } from './element.js';
 import { AddressQuery } from './preset.js';
 
@@ -39,10 +39,30 @@ function KeptLanguage() {
   }
 }
 
+// The page's own words that its HTML writes in Italian, in the page's language.
+function TranslateShell() {
+  const set = (id, text) => {
+    const el = document.getElementById(id);
+    if (el) el.textContent = text;
+  };
+  set('loading', Text('pagina.caricamento'));
+  set('restart', Text('pagina.riapri'));
+  const closed = document.querySelector('#closed div');
+  if (closed) closed.textContent = Text('pagina.chiusa');
+  const fullScreen = document.getElementById('fullscreen');
+  if (fullScreen) {
+    fullScreen.title = CommandTitle('schermo-intero');
+    fullScreen.setAttribute('aria-label', CommandTitle('schermo-intero'));
+  }
+}
+
 // Chooses the page's language before anything shows a text; the code, for the engine.
 export function ChoosePageLanguage() {
   SetLanguage(AddressLanguage() || KeptLanguage());
-  if (!OwnLanguage()) document.documentElement.lang = LanguageCode();
+  if (OwnLanguage()) return LanguageCode();
+  document.documentElement.lang = LanguageCode();
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', TranslateShell);
+  else TranslateShell();
   return LanguageCode();
 }
 

@@ -19,6 +19,24 @@ static_assert(RowsFollow(CommandTable(), [](const CommandRow& r) { return r.comm
 static_assert(RowsFollow(MessageTable(), [](const MessageRow& r) { return r.message; }),
               "the messages' rows follow enum Message");
 
+// The texts with a number filled in whose words depend on it in some language, and which %N.
+struct PluralText {
+  const char* id;
+  int pluralBy;
+};
+constexpr PluralText kPluralTexts[] = {
+    {"preset.altri", 1},
+    {"preset.argomenti.altri", 1},
+    {"pagina.indirizzo.molti", 1},
+    {"salva.motivo.incompleto", 1},
+};
+
+int PluralBy(const std::string& id) {
+  for (const PluralText& p : kPluralTexts)
+    if (id == p.id) return p.pluralBy;
+  return 0;
+}
+
 }  // namespace
 
 std::string FillText(const char* pattern, const std::vector<std::string>& arguments) {
@@ -40,7 +58,7 @@ std::vector<CatalogueText> CatalogueTexts() {
   std::vector<CatalogueText> out;
   auto add = [&](std::string id, const char* text, std::string where, int width) {
     if (text != nullptr && *text != '\0')
-      out.push_back({std::move(id), text, std::move(where), width});
+      out.push_back({id, text, std::move(where), width, PluralBy(id)});
   };
   add("Frm", kFormCaption, "the window's title bar", PixelsOf(kFormWidthTwips));
   add("Frm.descrizione", kFormDescription, "what a screen reader says of the window", 0);
@@ -75,6 +93,10 @@ std::vector<CatalogueText> CatalogueTexts() {
     add(id + ".filtro", row.filter, "the save dialog's file type", 0);
   }
   for (const MessageRow& row : MessageTable()) add(row.id, row.text, row.where, row.width);
+  for (const LanguageRow& row : LanguageTable())
+    if (row.listed)
+      add(std::string("lingua.") + row.code, row.name,
+          "a language in the Lingua menu, written as that language writes it", 0);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include "port/command_table.h"
 #include "port/control_table.h"
 #include "port/figure_table.h"
+#include "port/language_table.h"
 #include "port/message_table.h"
 #include "port/setting_table.h"
 
@@ -23,6 +24,7 @@ struct CatalogueText {
   const char* text;   // the Italian text, UTF-8
   std::string where;  // where it appears
   int width;          // pixels it may take at 100 % (a control's text); 0 where it wraps
+  int pluralBy = 0;   // the %N whose number picks a translation's words; 0 for none
 };
 
 // The text with %1, %2 … replaced by the arguments, in order; a %N without its argument stays.

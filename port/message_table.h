@@ -81,8 +81,11 @@ enum class Message {
   SlowMotionQuarter,
   AxisValuesShown,
   AxisValuesHidden,
+  LanguageMenu,
+  HelpLanguage,
+  HelpLanguageValue,
 };
-inline constexpr size_t kMessageCount = 70;
+inline constexpr size_t kMessageCount = 73;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -279,6 +282,13 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
     {Message::AxisValuesHidden, "valori.tolti", "Valori sugli assi tolti",
      "what a screen reader is told, and the page's status line, when Ctrl+Shift+V takes them "
      "away", 0},
+    {Message::LanguageMenu, "lingua.menu", "Lingua",
+     "the diagram's menu entry and the page's title bar entry that choose the language", 0},
+    {Message::HelpLanguage, "aiuto.lingua",
+     "la lingua dei testi, per questa volta: %1 (senza, quella scelta nel menu Lingua, o "
+     "l'italiano)",
+     "--help, beside --lingua LINGUA (%1 the languages' codes)", 0},
+    {Message::HelpLanguageValue, "aiuto.lingua.valore", "LINGUA", "--help: --lingua LINGUA", 12},
 }};
 // clang-format on
 }  // namespace message_rows

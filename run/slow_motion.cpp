@@ -3,6 +3,7 @@
 
 #include "port/message_table.h"
 #include "port/setting_table.h"
+#include "port/translation.h"
 
 namespace quindara {
 namespace {
@@ -40,11 +41,11 @@ bool TickEndsWait(Simulator& sim) {
 std::string SlowMotionStatus(const Simulator& sim) {
   switch (RateIndex(sim.slowMotion)) {
     case 0:
-      return Text(Message::SlowMotionHalf);
+      return Tr(Message::SlowMotionHalf);
     case 1:
-      return Text(Message::SlowMotionQuarter);
+      return Tr(Message::SlowMotionQuarter);
     default:
-      return Text(Message::SlowMotionNormal);
+      return Tr(Message::SlowMotionNormal);
   }
 }
 

@@ -20,11 +20,13 @@
 
 #include "port/command_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "run/indicators.h"
 #include "run/lesson_commands.h"
 #include "run/slow_motion.h"
 #include "ui/accessibility.h"
 #include "ui/file_save.h"
+#include "ui/language_setting.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -52,7 +54,7 @@ bool InDiagramPicture(Control c) {
          std::end(kNotInDiagramPicture);
 }
 
-QString TextOf(const char* text) { return QString::fromUtf8(text); }
+QString TextOf(const char* text) { return QString::fromUtf8(Translated(text)); }
 
 }  // namespace
 
@@ -244,6 +246,18 @@ QMenu* LessonTools::DiagramMenu(QWidget* parent) {
     }
   }
   menu->setToolTipsVisible(true);
+  // The languages, each in its own words, the present one checked; the choice is kept for the
+  // next runs.
+  QMenu* languages = menu->addMenu(QString::fromUtf8(Tr(Message::LanguageMenu)));
+  for (const LanguageRow& row : LanguageTable()) {
+    if (!row.listed) continue;
+    QAction* action = languages->addAction(TextOf(row.name), this, [this, l = row.language] {
+      SaveLanguage(l);
+      SwitchLanguage(window_, l);
+    });
+    action->setCheckable(true);
+    action->setChecked(row.language == CurrentLanguage());
+  }
   return menu;
 }
 

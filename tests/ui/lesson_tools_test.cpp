@@ -311,13 +311,13 @@ TEST(LessonTools, CtrlShiftVWritesTheAxisValuesAndTakesThemAway) {
   }
 }
 
-TEST(LessonTools, DiagramMenuOffersTheSavesAndTheViews) {
+TEST(LessonTools, DiagramMenuOffersTheSavesTheViewsAndTheLanguages) {
   auto window = StartedWindow();
   std::unique_ptr<QMenu> menu(window->Tools().DiagramMenu(window.get()));
   QStringList texts;
   for (QAction* a : menu->actions()) texts << a->text();
   EXPECT_EQ(texts, QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma",
-                                "Valori sugli assi", "Al rallentatore"}));
+                                "Valori sugli assi", "Al rallentatore", "Lingua"}));
   Saving saving(window->Tools());
   menu->actions()[2]->trigger();
   EXPECT_EQ(saving.titles, QStringList({"Salva il diagramma"}));

@@ -117,8 +117,7 @@ class ControlAccessible : public QAccessibleWidget {
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
     if (t == QAccessible::Description) {
       if (!IsWindow() && Own() == Control::PcC) return GaugeDescription(*window);
-      const QString own =
-          QString::fromUtf8(
+      const QString own = QString::fromUtf8(
           Translated(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description));
       const QString status = widget()->property(kStatusProperty).toString();
       return status.isEmpty() ? own : own + ". " + status;

@@ -18,11 +18,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { CpuList, Figures, kMinQuotaUs, QuotaUs } from './slow_figures.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kTicksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/task/TID/stat
-const kFramesPerRevolution = 300;
 const kWarmUpMs = 1000;
-const kMinQuotaUs = 1000;  // the kernel refuses a smaller quota
 
 function Options(argv) {
   const o = { runs: 3, levels: [8, 10, 12, 16], periods: [8, 4], seconds: 5,
@@ -91,16 +91,6 @@ function CgroupLayout() {
   return { version: 1, cpu, cpuset, allCpus: ReadText(path.join(cpuset, 'cpuset.cpus')) };
 }
 
-// "0-3,8,10-11" as a list of numbers.
-function CpuList(text) {
-  const cpus = [];
-  for (const part of text.split(',').filter(Boolean)) {
-    const [a, b] = part.split('-').map(Number);
-    for (let c = a; c <= (b ?? a); ++c) cpus.push(c);
-  }
-  return cpus;
-}
-
 const layout = CgroupLayout();
 const cpus = options.cpus || CpuList(layout.allCpus).slice(-2).join(',');
 const prefix = process.env.QUINDARA_SLOW_PREFIX || `quindara-slow-${process.pid}`;
@@ -137,10 +127,10 @@ function MakeGroup() {
   return group;
 }
 
-// Holds the group to share of its two cores' time in periods of periodMs.
-function HoldGroup(group, share, periodMs) {
+// Holds the group to 1/level of its two cores' time in periods of periodMs.
+function HoldGroup(group, level, periodMs) {
   const periodUs = periodMs * 1000;
-  const quotaUs = Math.round(2 * periodUs * share);
+  const quotaUs = QuotaUs(periodMs, level);
   if (layout.version === 2) {
     fs.writeFileSync(path.join(group.cpuDir, 'cpu.max'), `${quotaUs} ${periodUs}`);
   } else {
@@ -246,40 +236,9 @@ function ThreadCpu(group) {
   return threads;
 }
 
-// CPU seconds by thread name between two readings (a thread new since the first counts whole).
-function CpuByName(before, after) {
-  const byName = new Map();
-  for (const [key, { name, seconds }] of after) {
-    const used = seconds - (before.get(key)?.seconds ?? 0);
-    byName.set(name, (byName.get(name) ?? 0) + used);
-  }
-  return byName;
-}
-
 // A CPU reading and the wall clock, taken together.
 function Reading(group) {
   return { threads: ThreadCpu(group), wall: performance.now() };
-}
-
-// ---- Frames.
-
-// The figures of a run from its frames' times (ms) and the CPU readings around them.
-function Figures(times, first, last) {
-  const intervals = [];
-  for (let i = 1; i < times.length; ++i) intervals.push(times[i] - times[i - 1]);
-  const sorted = [...intervals].sort((a, b) => a - b);
-  const at = (q) => sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
-  const meanMs = (times.at(-1) - times[0]) / intervals.length;
-  const wallSeconds = (last.wall - first.wall) / 1000;
-  const cpu = CpuByName(first.threads, last.threads);
-  const framesMeasured = wallSeconds * 1000 / meanMs;
-  const cpuMsPerFrame = new Map([...cpu].map(([name, s]) => [name, s * 1000 / framesMeasured]));
-  let total = 0;
-  for (const s of cpu.values()) total += s;
-  return { fps: 1000 / meanMs, p50: at(0.5), p95: at(0.95), p99: at(0.99),
-    over20: 100 * intervals.filter((d) => d > 20).length / intervals.length,
-    period: meanMs * kFramesPerRevolution / 1000, cpuPercent: 100 * total / wallSeconds,
-    cpuMsPerFrame: total * 1000 / framesMeasured, threads: cpuMsPerFrame };
 }
 
 // ---- The subjects.
@@ -428,7 +387,7 @@ async function RunDesktop(group, hold) {
 
 async function Run(subject, level, periodMs) {
   const group = MakeGroup();
-  const hold = () => HoldGroup(group, 1 / level, periodMs);
+  const hold = () => HoldGroup(group, level, periodMs);
   try {
     if (subject === 'page') return await RunPage(group, hold);
     if (subject === 'desktop') return await RunDesktop(group, hold);
@@ -451,7 +410,7 @@ const kNames = { page: "Quindara's page", floor: 'floor page', canvas: 'plain ca
 const conditions = [];
 for (const level of options.levels) {
   for (const periodMs of options.periods) {
-    const valid = 2 * periodMs * 1000 / level >= kMinQuotaUs;
+    const valid = QuotaUs(periodMs, level) !== null;
     conditions.push({ level, periodMs, valid });
   }
 }
@@ -478,24 +437,22 @@ console.log('');
 console.log('| held to | period | subject | frames a second (min–max) | p50 | p95 | p99 | ' +
   'frames over 20 ms | revolution | CPU of the group | CPU a frame |');
 console.log('|---|---|---|---|---|---|---|---|---|---|---|');
-for (const c of conditions) {
+for (const c of conditions.filter((x) => x.valid)) {
   for (const subject of options.subjects) {
-    const prefixCells = `| 1/${c.level} | ${c.periodMs} ms | ${kNames[subject]} |`;
-    if (!c.valid) {
-      const quotaUs = Math.round(2 * c.periodMs * 1000 / c.level);
-      console.log(`${prefixCells} not possible: a quota of ${quotaUs} µs ` +
-        `is below the kernel's ${kMinQuotaUs} µs | | | | | | | |`);
-      continue;
-    }
     const runs = results.get(key(c, subject));
     const m = (name) => Median(runs.map((r) => r[name]));
     const fps = runs.map((r) => r.fps);
-    console.log(`${prefixCells} ${f(m('fps'), 1)} (${f(Math.min(...fps), 1)}–` +
-      `${f(Math.max(...fps), 1)}) | ${f(m('p50'), 1)} ms | ${f(m('p95'), 1)} ms | ` +
-      `${f(m('p99'), 1)} ms | ${f(m('over20'), 1)} % | ` +
+    console.log(`| 1/${c.level} | ${c.periodMs} ms | ${kNames[subject]} | ${f(m('fps'), 1)} ` +
+      `(${f(Math.min(...fps), 1)}–${f(Math.max(...fps), 1)}) | ${f(m('p50'), 1)} ms | ` +
+      `${f(m('p95'), 1)} ms | ${f(m('p99'), 1)} ms | ${f(m('over20'), 1)} % | ` +
       `${subject === 'floor' ? '–' : `${f(m('period'), 2)} s`} | ${f(m('cpuPercent'), 1)} % | ` +
       `${f(m('cpuMsPerFrame'), 3)} ms |`);
   }
+}
+for (const c of conditions.filter((x) => !x.valid)) {
+  console.log(`Not measured: 1/${c.level} at a period of ${c.periodMs} ms, whose quota of ` +
+    `${Math.round(2 * c.periodMs * 1000 / c.level)} µs is below the kernel's smallest, ` +
+    `${kMinQuotaUs} µs.`);
 }
 console.log('');
 console.log('CPU a frame by thread name (ms, medians of the runs; the five largest):');

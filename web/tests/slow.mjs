@@ -9,8 +9,10 @@
 // gives the medians with the fastest and slowest run's frames per second.
 //   node slow.mjs [--runs 3] [--levels 8,10,12,16] [--periods 8,4] [--seconds 5]
 //                 [--subjects page,floor,canvas,desktop] [--cpus A,B] [--page FILE]
-//                 [--bench quindara_bench]
-// QUINDARA_PAGE names another build of the page (as --page does); QUINDARA_SLOW_PREFIX names
+//                 [--compare FILE] [--bench quindara_bench]
+// QUINDARA_PAGE names another build of the page (as --page does); --compare FILE adds a build of
+// the page, measured in the same session right after the first ("the other page"), so that a
+// change to the page can be measured before and after alternately. QUINDARA_SLOW_PREFIX names
 // the control groups (scripts/bench removes those left behind).
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -26,7 +28,7 @@ const kWarmUpMs = 1000;
 
 function Options(argv) {
   const o = { runs: 3, levels: [8, 10, 12, 16], periods: [8, 4], seconds: 5,
-    subjects: ['page', 'floor', 'canvas', 'desktop'], cpus: null, page: null,
+    subjects: ['page', 'floor', 'canvas', 'desktop'], cpus: null, page: null, compare: null,
     bench: path.resolve(here, '../../build-release/bench/quindara_bench') };
   const list = (v) => v.split(',').map(Number);
   for (let i = 0; i < argv.length; i += 2) {
@@ -40,10 +42,15 @@ function Options(argv) {
     else if (key === '--cpus') o.cpus = value;
     else if (key === '--page') o.page = path.resolve(value);
     else if (key === '--bench') o.bench = path.resolve(value);
+    else if (key === '--compare') o.compare = path.resolve(value);
     else throw new Error(`unknown option ${key}`);
   }
+  if (o.compare && !o.subjects.includes('other')) {
+    const at = o.subjects.indexOf('page');
+    o.subjects.splice(at < 0 ? 0 : at + 1, 0, 'other');
+  }
   for (const s of o.subjects) {
-    if (!['page', 'floor', 'canvas', 'desktop'].includes(s))
+    if (!['page', 'other', 'floor', 'canvas', 'desktop'].includes(s))
       throw new Error(`unknown subject ${s}`);
   }
   return o;
@@ -51,7 +58,12 @@ function Options(argv) {
 
 const options = Options(process.argv.slice(2));
 if (options.page) process.env.QUINDARA_PAGE = options.page;
-const { kPage, ChromiumPath, Launch, OpenPage, Sleep, State } = await import('./browser.mjs');
+const { kPage, ChromiumPath, Launch, Sleep, State } = await import('./browser.mjs');
+if (options.subjects.includes('other') && !options.compare)
+  throw new Error('the subject other needs --compare FILE');
+for (const file of [kPage, options.compare]) {
+  if (file && !fs.existsSync(file)) throw new Error(`${file} is missing`);
+}
 
 // ---- Control groups: cgroup v2 (cpu.max, cpuset.cpus) or v1 (the cpu and cpuset hierarchies).
 
@@ -271,9 +283,18 @@ async function InBrowser(group, body) {
   }
 }
 
-async function RunPage(group, hold) {
+// Opens a build of Quindara's page from disk and waits for start-up's picture.
+async function OpenQuindara(browser, file) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1300, height: 620 });
+  await page.goto(pathToFileURL(file).href);
+  await page.waitForFunction(() => QuindaraPage.lesson.presetApplied, { timeout: 60000 });
+  return page;
+}
+
+async function RunPage(group, hold, file) {
   return InBrowser(group, async (browser) => {
-    const { page } = await OpenPage(browser);
+    const page = await OpenQuindara(browser, file);
     await Sleep(500);
     hold();
     const start = (await State(page)).framesDrawn;
@@ -389,7 +410,8 @@ async function Run(subject, level, periodMs) {
   const group = MakeGroup();
   const hold = () => HoldGroup(group, level, periodMs);
   try {
-    if (subject === 'page') return await RunPage(group, hold);
+    if (subject === 'page') return await RunPage(group, hold, kPage);
+    if (subject === 'other') return await RunPage(group, hold, options.compare);
     if (subject === 'desktop') return await RunDesktop(group, hold);
     return await RunPlainPage(group, hold, kPlainPages[subject]);
   } finally {
@@ -404,8 +426,8 @@ function Median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-const kNames = { page: "Quindara's page", floor: 'floor page', canvas: 'plain canvas page',
-  desktop: "Quindara's desktop" };
+const kNames = { page: "Quindara's page", other: 'the other page', floor: 'floor page',
+  canvas: 'plain canvas page', desktop: "Quindara's desktop" };
 
 const conditions = [];
 for (const level of options.levels) {
@@ -432,7 +454,8 @@ for (let run = 0; run < options.runs; ++run) {
 
 const f = (v, digits) => (v === undefined || Number.isNaN(v) ? '–' : v.toFixed(digits));
 console.log(`Held to 1/N of 2 cores (${cpus}), cgroup v${layout.version}; ${options.runs} runs ` +
-  `of ${options.seconds} s each, medians; page ${kPage}`);
+  `of ${options.seconds} s each, medians; page ${kPage}` +
+  (options.compare ? `, the other page ${options.compare}` : ''));
 console.log('');
 console.log('| held to | period | subject | frames a second (min–max) | p50 | p95 | p99 | ' +
   'frames over 20 ms | revolution | CPU of the group | CPU a frame |');

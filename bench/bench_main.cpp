@@ -5,6 +5,8 @@
 //
 // `quindara_bench all` runs every measurement, each in a fresh process of its own, and prints
 // one table. The other commands are those processes: each prints one line of "key=value".
+// `live-frames SECONDS` is driven by `scripts/bench slow` instead: the time of each frame of a
+// run of Go.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

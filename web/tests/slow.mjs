@@ -250,7 +250,21 @@ function ThreadCpu(group) {
 
 // A CPU reading and the wall clock, taken together.
 function Reading(group) {
-  return { threads: ThreadCpu(group), wall: performance.now() };
+  return { threads: ThreadCpu(group), wall: performance.now(), periods: Periods(group) };
+}
+
+// The group's periods so far and those in which it used up its quota (cpu.stat, both versions).
+function Periods(group) {
+  const stat = new Map(ReadText(path.join(group.cpuDir, 'cpu.stat')).split('\n')
+    .map((line) => line.split(' ')).map(([name, value]) => [name, Number(value)]));
+  return { all: stat.get('nr_periods') ?? 0, throttled: stat.get('nr_throttled') ?? 0 };
+}
+
+// The run's figures, with the share of its periods in which the group was held back.
+function RunFigures(times, first, last) {
+  const periods = last.periods.all - first.periods.all;
+  return { ...Figures(times, first, last),
+    throttled: 100 * (last.periods.throttled - first.periods.throttled) / periods };
 }
 
 // ---- The subjects.
@@ -311,7 +325,7 @@ async function RunPage(group, hold, file) {
     const to = await page.evaluate(() => performance.now());
     const frameMs = (await State(page)).frameMs;
     await page.click('#BtStop');
-    return Figures(Within(Object.values(frameMs), from, to), first, last);
+    return RunFigures(Within(Object.values(frameMs), from, to), first, last);
   });
 }
 
@@ -329,7 +343,7 @@ async function RunPlainPage(group, hold, file) {
     const last = Reading(group);
     const to = await page.evaluate(() => performance.now());
     const times = await page.evaluate(() => frameTimes);
-    return Figures(Within(times, from, to), first, last);
+    return RunFigures(Within(times, from, to), first, last);
   });
 }
 
@@ -400,7 +414,7 @@ async function RunDesktop(group, hold) {
     const last = Reading(group);
     const line = await Expect(next, 'frame_ms=');
     if (await exited !== 0) throw new Error('the desktop program failed');
-    return Figures(line.slice('frame_ms='.length).split(',').map(Number), first, last);
+    return RunFigures(line.slice('frame_ms='.length).split(',').map(Number), first, last);
   } finally {
     xvfb.kill();
   }
@@ -458,8 +472,8 @@ console.log(`Held to 1/N of 2 cores (${cpus}), cgroup v${layout.version}; ${opti
   (options.compare ? `, the other page ${options.compare}` : ''));
 console.log('');
 console.log('| held to | period | subject | frames a second (min–max) | p50 | p95 | p99 | ' +
-  'frames over 20 ms | revolution | CPU of the group | CPU a frame |');
-console.log('|---|---|---|---|---|---|---|---|---|---|---|');
+  'frames over 20 ms | revolution | CPU of the group | periods held back | CPU a frame |');
+console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
 for (const c of conditions.filter((x) => x.valid)) {
   for (const subject of options.subjects) {
     const runs = results.get(key(c, subject));
@@ -469,7 +483,7 @@ for (const c of conditions.filter((x) => x.valid)) {
       `(${f(Math.min(...fps), 1)}–${f(Math.max(...fps), 1)}) | ${f(m('p50'), 1)} ms | ` +
       `${f(m('p95'), 1)} ms | ${f(m('p99'), 1)} ms | ${f(m('over20'), 1)} % | ` +
       `${subject === 'floor' ? '–' : `${f(m('period'), 2)} s`} | ${f(m('cpuPercent'), 1)} % | ` +
-      `${f(m('cpuMsPerFrame'), 3)} ms |`);
+      `${f(m('throttled'), 1)} % | ${f(m('cpuMsPerFrame'), 3)} ms |`);
   }
 }
 for (const c of conditions.filter((x) => !x.valid)) {

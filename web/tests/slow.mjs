@@ -472,7 +472,8 @@ console.log(`Held to 1/N of 2 cores (${cpus}), cgroup v${layout.version}; ${opti
   (options.compare ? `, the other page ${options.compare}` : ''));
 console.log('');
 console.log('| held to | period | subject | frames a second (min–max) | p50 | p95 | p99 | ' +
-  'frames over 20 ms | revolution | CPU of the group | periods held back | CPU a frame |');
+  'frames over 20 ms | revolution | CPU of the group, of one core | periods held back | ' +
+  'CPU a frame |');
 console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
 for (const c of conditions.filter((x) => x.valid)) {
   for (const subject of options.subjects) {

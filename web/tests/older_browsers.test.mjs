@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in older browsers, as Chromium shows it with what they lack taken away before the
+// The page in older browsers, as the browser shows it with what they lack taken away before the
 // page's scripts run: without a canvas to hand over (Safari before 16.4: no
 // transferControlToOffscreen, or no OffscreenCanvas), without workers, without
 // Element.checkVisibility (Safari before 17.4), the page opens with the same picture, animates

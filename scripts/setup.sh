@@ -25,11 +25,12 @@ as_root() {
 }
 
 # The browser build: emscripten, GoogleTest's sources for the core tests under Node; the page
-# (its fonts subset by fontTools), the browsers its tests run in (Chromium, and Firefox ESR
-# with QUINDARA_BROWSER=firefox), and poppler to read its print.
+# (its fonts subset by fontTools), the browsers its tests run in (Chromium; Firefox ESR with
+# QUINDARA_BROWSER=firefox; WebKitGTK's MiniBrowser, driven by its WebDriver under Xvfb), and
+# poppler to read its print.
 WEB_PACKAGES=(emscripten googletest nodejs)
 PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium firefox-esr
-               poppler-utils)
+               webkit2gtk-driver xvfb xauth poppler-utils)
 
 # install_missing_packages [PACKAGE...]: the desktop build's packages, or the ones named.
 install_missing_packages() {

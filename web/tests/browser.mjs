@@ -15,10 +15,11 @@ export const kPage = process.env.QUINDARA_PAGE || path.join(kRoot, 'build-web/qu
 export const kReference =
   process.env.QUINDARA_REFERENCE || path.join(kRoot, 'build-web/reference');
 
-// The browser the tests run in: 'chromium' (the default) or 'firefox'.
+// The browser the tests run in: 'chromium' (the default) or 'firefox'; 'webkit' is WebKitGTK,
+// for webkit.test.mjs alone, which drives it by classic WebDriver (puppeteer cannot).
 export const kBrowser = process.env.QUINDARA_BROWSER || 'chromium';
-if (!['chromium', 'firefox'].includes(kBrowser)) {
-  throw new Error(`QUINDARA_BROWSER is ${kBrowser}: it is chromium or firefox`);
+if (!['chromium', 'firefox', 'webkit'].includes(kBrowser)) {
+  throw new Error(`QUINDARA_BROWSER is ${kBrowser}: it is chromium, firefox or webkit`);
 }
 export const kFirefox = kBrowser === 'firefox';
 
@@ -71,6 +72,7 @@ function Flags() {
 // options.scrollbars: show scroll bars, which puppeteer hides in Chromium, as a browser on a
 // screen does (Firefox shows them).
 export async function Launch(options = {}) {
+  if (kBrowser === 'webkit') throw new Error('puppeteer cannot drive WebKitGTK: webkit.test.mjs does');
   return kFirefox ? LaunchFirefox(options) : LaunchChromium(options);
 }
 

@@ -72,7 +72,7 @@ function Flags() {
 // options.scrollbars: show scroll bars, which puppeteer hides in Chromium, as a browser on a
 // screen does (Firefox shows them).
 export async function Launch(options = {}) {
-  if (kBrowser === 'webkit') throw new Error('puppeteer cannot drive WebKitGTK: webkit.test.mjs does');
+  if (kBrowser === 'webkit') throw new Error('puppeteer cannot drive WebKitGTK (webkit.test.mjs)');
   return kFirefox ? LaunchFirefox(options) : LaunchChromium(options);
 }
 
@@ -112,8 +112,8 @@ async function LaunchChromium(options) {
 }
 
 // Puppeteer makes Firefox's profile (with its preferences) in a fresh directory and removes it
-// when the browser closes. Firefox makes no connection of its own there either: puppeteer's
-// profile points its update, telemetry and safe-browsing addresses nowhere. Headless, its screen
+// when the browser closes; its preferences turn off Firefox's updates, safe browsing and data
+// reporting, which would reach for the network. Headless, its screen
 // is 1366 x 768 unless told: a projector's, which full screen fills, as Chromium's takes the
 // page's viewport.
 async function LaunchFirefox(options) {
@@ -156,8 +156,7 @@ export async function OpenPage(browser,
     hasTouch: mobile });
   const errors = [];
   page.on('console', (m) => {
-    if (m.type() !== 'error' && m.type() !== 'warn') return;
-    errors.push(`console: ${m.text()}`);
+    if (m.type() === 'error' || m.type() === 'warn') errors.push(`console: ${m.text()}`);
   });
   if (kFirefox) await page.evaluateOnNewDocument(ErrorsAsText);
   page.on('pageerror', (e) => errors.push(`page: ${e.message}`));

@@ -11,7 +11,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  CdpOnly, kFirefox, kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
+  CdpOnly, kFirefox, kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture,
+  WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -26,7 +27,8 @@ const kDiagram = { width: 649, height: 489 };
 let browser;
 // Firefox saves the downloads into this folder without asking (Chromium is told through CDP,
 // CaptureDownloads), and lets the page read the clipboard without a paste prompt.
-const kFirefoxDownloads = kFirefox ? fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-dl-')) : null;
+const kFirefoxDownloads =
+  kFirefox ? fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-')) : null;
 const kFirefoxPreferences = kFirefox ? {
   'browser.download.dir': kFirefoxDownloads,
   'browser.download.folderList': 2,

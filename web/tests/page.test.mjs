@@ -8,8 +8,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep, State, WaitFor,
-  WindowPicture, WithOpenPage
+  CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep,
+  State, WaitFor, WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 

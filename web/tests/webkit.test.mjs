@@ -12,7 +12,8 @@ import { pathToFileURL } from 'node:url';
 
 import { kBrowser, kPage, ReadReferenceState, Sleep } from './browser.mjs';
 
-const kSkip = kBrowser !== 'webkit' && 'WebKitGTK runs with QUINDARA_BROWSER=webkit, under a display';
+const kSkip =
+  kBrowser !== 'webkit' && 'WebKitGTK runs with QUINDARA_BROWSER=webkit, under a display';
 const kDriver = process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver';
 const kMiniBrowser = process.env.WEBKIT_MINIBROWSER ||
   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -77,7 +78,6 @@ after(async () => {
 describe('WebKitGTK', { skip: kSkip }, () => {
   it('opens the page, animates it with Go and logs no error', async () => {
     await Command('POST', `/session/${session}/url`, { url: pathToFileURL(kPage).href });
-    // The errors from here on, as the page reports them to the console or leaves them uncaught.
     let opened = false;
     for (let i = 0; i < 100 && !opened; ++i) {
       opened = await Run('return typeof QuindaraPage === "object" && ' +
@@ -85,10 +85,15 @@ describe('WebKitGTK', { skip: kSkip }, () => {
       if (!opened) await Sleep(100);
     }
     assert.ok(opened, 'start-up did not end');
+    // The errors from here on, as the page logs them or leaves them uncaught (classic WebDriver
+    // reads no console); before, the loading line would have said what went wrong.
     await Run(`window.errorsSeen = [];
       window.addEventListener('error', (e) => window.errorsSeen.push(String(e.message)));
       const log = console.error;
-      console.error = (...args) => { window.errorsSeen.push(args.map(String).join(' ')); log(...args); };`);
+      console.error = (...args) => {
+        window.errorsSeen.push(args.map(String).join(' '));
+        log(...args);
+      };`);
     const start = await Run('return QuindaraPage.sync().then((s) => s.framesDrawn);');
     assert.equal(start, ReadReferenceState().framesDrawn - 300, 'frames drawn by start-up');
     await Run('document.getElementById("BtGo").click();');

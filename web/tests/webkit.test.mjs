@@ -55,7 +55,11 @@ before(async () => {
   if (!fs.existsSync(kPage)) throw new Error(`${kPage} is missing: build it with scripts/web`);
   const port = await FreePort();
   base = `http://127.0.0.1:${port}`;
-  driver = spawn(kDriver, [`--port=${port}`], { stdio: 'ignore' });
+  // Under Xvfb, without a GPU, WebKitGTK 2.50's web process crashes now and then ("page crash
+  // or hang": 5 runs of 20 here) while it composes with DMA-BUF buffers; with its older renderer
+  // it has not (none of 30).
+  driver = spawn(kDriver, [`--port=${port}`],
+    { stdio: 'ignore', env: { ...process.env, WEBKIT_DISABLE_DMABUF_RENDERER: '1' } });
   for (let i = 0; ; ++i) {
     try {
       await fetch(`${base}/status`);

@@ -8,7 +8,9 @@
 // empty page), the size of the page, and the time from opening it to its first complete picture;
 // then frames per second and the revolution period with the browser's main thread slowed down
 // (Chromium's CPU throttling, the usual stand-in for a low-end laptop; it cannot slow a worker,
-// whose work per frame times the slowdown is what a slow machine would need of it).
+// whose work per frame times the slowdown is what a slow machine would need of it). The same
+// runs of Go, plain and slowed, once more with the engine on the page's thread, as where the
+// browser cannot hand the canvas to a worker (no transferControlToOffscreen: Safari before 16.4).
 //   node bench.mjs [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -16,7 +18,10 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
-import { kPage, Launch, OpenPage, Sleep, State } from './browser.mjs';
+import { kFirefox, kPage, Launch, OpenPage, Sleep, State } from './browser.mjs';
+
+// Its tasks' time and its throttling are Chromium's (CDP).
+if (kFirefox) throw new Error('the benchmark runs in Chromium: unset QUINDARA_BROWSER');
 
 const kRuns = Number(process.argv[2] || 3);
 const kSeconds = 10;
@@ -61,13 +66,18 @@ async function MeasureCpu(browser, during) {
   return (TreeCpuSeconds(pid) - before) / elapsed * 100;
 }
 
+// The canvas cannot be handed over: the engine runs on the page's thread.
+function NoHandOver() { delete HTMLCanvasElement.prototype.transferControlToOffscreen; }
+
 // 10 s of Go: frames per second, the revolution period and the CPU share of one core; with
 // slowdown, the main thread runs that many times slower from start-up on; query, the page's
-// address preset (lento=2: slow motion).
-async function RunOurs(slowdown = 1, query = '') {
+// address preset (lento=2: slow motion); onPage: with the engine on the page's thread.
+async function RunOurs(slowdown = 1, query = '', onPage = false) {
   const browser = await Launch();
   try {
-    const { page } = await OpenPage(browser, { query });
+    const { page } = await OpenPage(browser,
+      { query, prepare: onPage ? (p) => p.evaluateOnNewDocument(NoHandOver) : null });
+    if (page.workers().length !== (onPage ? 0 : 1)) throw new Error('the engine is elsewhere');
     const session = await page.createCDPSession();
     if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await session.send('Performance.enable');
@@ -177,6 +187,9 @@ for (let i = 0; i < kRuns; ++i)
 // Slow motion: the same frames at half and a quarter of the rate, one run each.
 const slowMotion = [];
 for (const rate of [2, 4]) slowMotion.push([rate, await RunOurs(1, `?lento=${rate}`)]);
+const onPage = new Map([1, ...kSlowdowns].map((rate) => [rate, []]));
+for (let i = 0; i < kRuns; ++i)
+  for (const rate of onPage.keys()) onPage.get(rate).push(await RunOurs(rate, '', true));
 const idle = [];
 const idleEmpty = [];
 for (let i = 0; i < kRuns; ++i) {
@@ -208,4 +221,15 @@ Row('opening to the first complete picture', firstPictures, 'ms', 1);
 for (const [rate, runs] of slowed) {
   Row(`main thread ${rate} times slower: frames per second`, runs.map((r) => r.fps), '1/s', 2);
   Row(`main thread ${rate} times slower: revolution period`, runs.map((r) => r.period), 's', 3);
+}
+const plain = onPage.get(1);
+Row("engine on the page's thread: frames per second", plain.map((r) => r.fps), '1/s', 2);
+Row("engine on the page's thread: revolution period", plain.map((r) => r.period), 's', 3);
+Row("engine on the page's thread: browser's CPU", plain.map((r) => r.cpu), '%', 1);
+Row("engine on the page's thread: main thread/frame", plain.map((r) => r.taskMs), 'ms', 3);
+Row("engine on the page's thread: work per frame", plain.map((r) => r.workMs), 'ms', 3);
+for (const rate of kSlowdowns) {
+  const runs = onPage.get(rate);
+  Row(`engine on the page, ${rate} times slower: frames/s`, runs.map((r) => r.fps), '1/s', 2);
+  Row(`engine on the page, ${rate} times slower: period`, runs.map((r) => r.period), 's', 3);
 }

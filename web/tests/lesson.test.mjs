@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's lesson tools in headless Chromium: presets from the address and the notice of bad
+// The page's lesson tools in the headless browser: presets from the address and the notice of bad
 // ones, the instruments (Ctrl+D), the data file (Ctrl+E) and the pictures (Ctrl+S, the diagram's
 // menu) captured as downloads, the link of the current settings, the pointer's readout, and the
 // views: the values on the axes against the desktop's pixels, slow motion.
@@ -12,8 +12,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep, State, WaitFor,
-  WindowPicture, WithOpenPage
+  CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep,
+  State, WaitFor, WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -26,9 +26,29 @@ const kWindow = { width: 1219, height: 532 };
 const kDiagram = { width: 649, height: 489 };
 
 let browser;
+// Firefox saves the downloads into this folder without asking (Chromium is told through CDP,
+// CaptureDownloads), and lets the page read the clipboard without a paste prompt.
+const kFirefoxDownloads =
+  kFirefox ? fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-')) : null;
+const kFirefoxPreferences = kFirefox ? {
+  'browser.download.dir': kFirefoxDownloads,
+  'browser.download.folderList': 2,
+  'browser.download.useDownloadDir': true,
+  'browser.download.always_ask_before_handling_new_types': false,
+  'browser.download.start_downloads_in_tmp_dir': false,
+  'browser.download.alwaysOpenPanel': false,
+  'dom.events.testing.asyncClipboard': true,
+  // The longest of the queries below, 1.8 MB percent-encoded, is beyond the 1 MB Firefox opens.
+  'network.standard-url.max-length': 4 * 1024 * 1024
+} : {};
 // Scroll bars as on a screen: the report's box shows its own in the window's picture.
-before(async () => { browser = await Launch({ scrollbars: true }); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await Launch({ scrollbars: true, firefoxPreferences: kFirefoxPreferences });
+});
+after(async () => {
+  await browser?.close();
+  if (kFirefoxDownloads) fs.rmSync(kFirefoxDownloads, { recursive: true, force: true });
+});
 
 // The page opened with options, body run on it, and no error logged meanwhile.
 const WithPage = (options, body) => WithOpenPage(browser, body, options);
@@ -80,17 +100,42 @@ async function ExpectRunning(page, what) {
   assert.ok(now.running && now.framesDrawn - before >= 15, `${what}: not running`);
 }
 
-// The accessibility tree's nodes, flat.
+// The accessibility tree's nodes, flat; null under Firefox, where puppeteer reads that tree
+// through CDP only (the checks of it are Chromium's).
 async function AccessibleNodes(page) {
+  if (CdpOnly('the accessibility tree')) return null;
   const nodes = [];
   const walk = (n) => { nodes.push(n); (n.children || []).forEach(walk); };
   walk(await page.accessibility.snapshot({ interestingOnly: false }));
   return nodes;
 }
 
+// Firefox's downloads, as they finish in the folder its profile names: a file is there once
+// Firefox has renamed it from its partial one.
+function FirefoxDownloads() {
+  const seen = new Set(fs.readdirSync(kFirefoxDownloads));
+  return {
+    async next() {
+      const deadline = Date.now() + 10000;
+      for (;;) {
+        const done = fs.readdirSync(kFirefoxDownloads).filter((n) => !seen.has(n) &&
+          !n.endsWith('.part') && !fs.existsSync(path.join(kFirefoxDownloads, `${n}.part`)));
+        if (done.length > 0) {
+          seen.add(done[0]);
+          return { name: done[0], bytes: fs.readFileSync(path.join(kFirefoxDownloads, done[0])) };
+        }
+        assert.ok(Date.now() < deadline, 'no download');
+        await Sleep(100);
+      }
+    },
+    async close() {}
+  };
+}
+
 // Downloads into a folder of their own, through the browser's protocol; next() waits for the
 // next finished one and gives its name and bytes.
 async function CaptureDownloads() {
+  if (kFirefox) return FirefoxDownloads();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-'));
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior',
@@ -295,8 +340,10 @@ describe('presets in the address', () => {
     for (const close of ['button', 'Escape']) {
       await WithPage({ query: '?membrana=4' }, async (page) => {
         const nodes = await AccessibleNodes(page);
-        assert.ok(nodes.some((n) => n.role === 'alert'), 'no alert for screen readers');
-        assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Chiudi'));
+        if (nodes) {
+          assert.ok(nodes.some((n) => n.role === 'alert'), 'no alert for screen readers');
+          assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Chiudi'));
+        }
         if (close === 'button') await page.click('#lesson-notice-close');
         else await page.keyboard.press('Escape');
         assert.equal(await Notice(page), null, close);
@@ -370,7 +417,7 @@ describe('the instruments', () => {
         if (query === '') {
           assert.deepEqual(await Visible(page, kInstruments), []);
           const before = await AccessibleNodes(page);
-          assert.ok(!before.some((n) => n.name === 'Step>' || n.name === 'Relazione'));
+          assert.ok(!before?.some((n) => n.name === 'Step>' || n.name === 'Relazione'));
           await page.focus('#BtGo');
           await Control(page, 'd');
         }
@@ -379,9 +426,11 @@ describe('the instruments', () => {
           [n, document.getElementById(n).textContent, getComputedStyle(
             document.getElementById(n)).color]), kInstruments));
         const nodes = await AccessibleNodes(page);
-        for (const name of ['Step>', '<Step', 'Relazione'])
-          assert.ok(nodes.some((n) => n.role === 'button' && n.name === name), name);
-        assert.ok(nodes.some((n) => n.name === 'E :  [J/giro]'), 'the caption of LabE');
+        if (nodes) {
+          for (const name of ['Step>', '<Step', 'Relazione'])
+            assert.ok(nodes.some((n) => n.role === 'button' && n.name === name), name);
+          assert.ok(nodes.some((n) => n.name === 'E :  [J/giro]'), 'the caption of LabE');
+        }
         // Tab reaches them in the window's tab order.
         await page.focus('#BtGo');
         for (const name of ['BtStop', 'btexit', 'Pct', 'BtStep', 'BtStepb', 'BtClear', 'PcC',
@@ -405,7 +454,7 @@ describe('the instruments', () => {
         assert.deepEqual(await Visible(page, [...kInstruments, 'Tx1']), []);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'BtGo');
         const after = await AccessibleNodes(page);
-        assert.ok(!after.some((n) => ['Step>', '<Step', 'Relazione', 'E :  [J/giro]']
+        assert.ok(!after?.some((n) => ['Step>', '<Step', 'Relazione', 'E :  [J/giro]']
           .includes(n.name)), 'the instruments are still met by screen readers');
       });
     }
@@ -633,14 +682,18 @@ describe('data and pictures', () => {
           'Copia collegamento']);
         await page.keyboard.press('Escape');
         assert.equal(await items(), null);
-        // From the keyboard, on the focused diagram; Esc gives the focus back.
-        await page.focus('#Pct');
-        await page.keyboard.down('Shift');
-        await page.keyboard.press('F10');
-        await page.keyboard.up('Shift');
-        assert.equal((await items()).length, 4, 'Shift+F10');
-        await page.keyboard.press('Escape');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
+        // From the keyboard, on the focused diagram; Esc gives the focus back. Firefox makes the
+        // contextmenu event of Shift+F10 from its window's own key handling, which the keys
+        // WebDriver BiDi sends do not pass through: there the keys are Chromium's to check.
+        if (!kFirefox) {
+          await page.focus('#Pct');
+          await page.keyboard.down('Shift');
+          await page.keyboard.press('F10');
+          await page.keyboard.up('Shift');
+          assert.equal((await items()).length, 4, 'Shift+F10');
+          await page.keyboard.press('Escape');
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
+        }
         await page.mouse.click(...inside, { button: 'right' });
         assert.equal((await items()).length, 4);
         assert.equal(await page.evaluate(() => document.activeElement.textContent),
@@ -698,8 +751,11 @@ describe('data and pictures', () => {
 
 describe('the link', () => {
   it('copies the address of the current settings, which opens the page so set', async () => {
-    await browser.defaultBrowserContext().overridePermissions('file://',
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    // Firefox has no such permissions to grant: its profile lets the page use the clipboard.
+    if (!kFirefox) {
+      await browser.defaultBrowserContext().overridePermissions('file://',
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    }
     let link = null;
     await WithPage({}, async (page) => {
       for (const name of ['OpT(3)', 'OpV(2)', 'OptL', 'BtPp', 'BtPp'])

@@ -9,6 +9,7 @@
 import { kButtonFace } from '../shared/controls.js';
 import { AddSurface, page, surfaces } from './controls.js';
 import { Ratio } from './fit.js';
+import { LanguageCode } from './language.js';
 import { AddressQuery } from './lesson/preset.js';
 import { Post, SetPort } from './link.js';
 import { OnMessage } from './updates.js';
@@ -116,6 +117,7 @@ function Connect(port, inWorker) {
   Post({
     type: 'init', canvas: offscreen, canvasId: offscreen ? '' : kOwnCanvas, width: width,
     height: height, background: kButtonFace, scale: Ratio(), query: AddressQuery(),
+    language: LanguageCode(),
     hidden: document.visibilityState !== 'visible',
     fonts: inWorker ? PageFonts() : []
   }, offscreen ? [offscreen] : []);

@@ -8,6 +8,7 @@
 
 // First: it marks the page as one whose scripts run.
 import { Lacking, SayLacking } from './requirements.js';
+import { BuildLanguageChoice, ChooseLanguage, TranslateShell } from './language.js';
 import { Layout } from 'catalogue';
 import { page, PlaceOf, Resized } from './controls.js';
 import { Pictures, SurfacePictures, SurfaceUrl, WindowImage } from './engine_pictures.js';
@@ -19,6 +20,8 @@ import { AddressQuery, IsPresetApplied } from './lesson/preset.js';
 import { Ask, Post, state } from './link.js';
 import { ApplyEarlyNews } from './updates.js';
 
+// Before anything speaks: the page's texts and the engine's are in the language chosen.
+ChooseLanguage();
 const lacking = Lacking();
 if (lacking.length === 0) Launch();
 
@@ -59,6 +62,8 @@ window.addEventListener('beforeunload', function (e) {
 // off): the page then builds them in the font it shows instead, its captions condensed where
 // they would not fit.
 function Init() {
+  TranslateShell();
+  BuildLanguageChoice();
   InitFullScreen();
   const windowElement = document.getElementById('Frm');
   page.windowElement = windowElement;
@@ -77,5 +82,7 @@ function Init() {
     .then(ApplyEarlyNews);
 }
 
-document.addEventListener('DOMContentLoaded',
-  lacking.length === 0 ? Init : () => SayLacking(lacking));
+document.addEventListener('DOMContentLoaded', lacking.length === 0 ? Init : () => {
+  TranslateShell();
+  SayLacking(lacking);
+});

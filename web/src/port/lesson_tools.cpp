@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "port/translation.h"
+#include "run/language_option.h"
 #include "run/lesson_commands.h"
 #include "run/presets.h"
 #include "web/src/port/lesson_bridge.h"
@@ -11,11 +13,12 @@
 namespace quindara {
 namespace {
 
-std::string AddressQuery() {
-  const int length = quindara_address_query(nullptr, 0);
+// A text the page hands over through one of its imports: its length first, then the bytes.
+std::string FromPage(int (*read)(char*, int)) {
+  const int length = read(nullptr, 0);
   if (length <= 0) return "";
   std::vector<char> buffer(static_cast<size_t>(length) + 1);
-  quindara_address_query(buffer.data(), static_cast<int>(buffer.size()));
+  read(buffer.data(), static_cast<int>(buffer.size()));
   return std::string(buffer.data());
 }
 
@@ -26,9 +29,19 @@ void AnswerPointer(const Simulator& sim) {
 }
 
 void ApplyAddressPreset(Simulator& sim) {
-  const PresetParse parse = ParsePreset(PairsFromQuery(AddressQuery()));
+  // The language is the page's (it chose it before the window was built); its value in the
+  // address is only checked here, for the message of a bad one.
+  PresetPairs settings, languages;
+  for (auto& pair : PairsFromQuery(FromPage(quindara_address_query)))
+    (pair.first == kLanguageParameter ? languages : settings).push_back(std::move(pair));
+  const PresetParse parse = ParsePreset(settings);
+  std::vector<std::string> errors = parse.errors;
+  for (const auto& [name, value] : languages) {
+    std::string error;
+    if (!ParseLanguage(value, "", error)) errors.push_back(error);
+  }
   std::string messages;
-  for (const std::string& e : parse.errors) messages += (messages.empty() ? "" : "\n") + e;
+  for (const std::string& e : errors) messages += (messages.empty() ? "" : "\n") + e;
   quindara_preset_notice(messages.c_str());
   bool told = false;
   for (const PresetStep& step : PresetSteps(parse.preset)) {
@@ -41,7 +54,20 @@ void ApplyAddressPreset(Simulator& sim) {
   if (!told) quindara_preset_applied();
 }
 
+// The current settings' query, and the language where it is not Italian.
+std::string LinkQuery(Simulator& sim) {
+  std::string query = RunCommand(sim, Command::CopyLink).data;
+  if (CurrentLanguage() == Language::Italian) return query;
+  if (!query.empty()) query += '&';
+  return query.append(kLanguageParameter).append("=").append(CurrentLanguageRow().code);
+}
+
 }  // namespace
+
+void ChoosePageLanguage() {
+  const LanguageRow* row = LanguageOfCode(FromPage(quindara_page_language));
+  SetLanguage(row != nullptr ? row->language : Language::Italian);
+}
 
 bool IsLessonEvent(int event) { return event >= kFirstLessonEvent && event <= kLastLessonEvent; }
 
@@ -60,7 +86,7 @@ void HandleLessonEvent(Simulator& sim, int event) {
       break;
     }
     case kLinkEvent:
-      quindara_link_ready(RunCommand(sim, Command::CopyLink).data.c_str());
+      quindara_link_ready(LinkQuery(sim).c_str());
       break;
     case kPointerEvent:
       AnswerPointer(sim);

@@ -8,6 +8,10 @@
 
 namespace quindara {
 
+// The language the page shows, set for the core before the window is built: its captions and
+// messages, and the numbers' form.
+void ChoosePageLanguage();
+
 bool IsLessonEvent(int event);
 // The page's requests. The address's preset is one of them: its messages shown, then its steps
 // applied as the user's clicks (with avvia=1 the handling returns when that run ends, as a click

@@ -6,7 +6,6 @@
 // readout's places, the address's bounds, the controls' pictures). Run under Node at build
 // time. With --shell it prints instead the values the page's HTML shell is filled with, one
 // "name<tab>value" a line.
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -149,17 +148,6 @@ void PrintTexts() {
   std::printf("};\n");
 }
 
-// The ids of the texts the page's scripts read: the messages, the commands' titles and tips.
-bool ReadByPage(const std::string& id) {
-  for (const quindara::MessageRow& m : quindara::MessageTable())
-    if (id == m.id) return true;
-  for (const quindara::CommandRow& c : quindara::CommandTable())
-    if (id == std::string("comando.") + c.id ||
-        id == std::string("comando.") + c.id + ".suggerimento")
-      return true;
-  return false;
-}
-
 const char* PluralRuleName(quindara::PluralRule rule) {
   switch (rule) {
     case quindara::PluralRule::ZeroOneOther:
@@ -171,47 +159,54 @@ const char* PluralRuleName(quindara::PluralRule rule) {
   }
 }
 
-// The languages, and every text the page's scripts read in each but Italian (whose are Texts
-// and Commands): the messages by id, the commands' titles and tips as "comando.ID" and
-// "comando.ID.suggerimento". A text whose words follow a number (PluralBy: which %N) has its
-// forms in the order of the language's rule. Only the texts a language has of its own are
-// printed: the page reads the others from the Italian tables.
+// The languages, the pseudo-language of the tests too (not listed: no menu offers it), and each
+// one's texts where they are not the Italian ones, by id; a text whose words follow a number
+// (PluralBy: which %N) has its forms in the order of the language's plural rule.
 void PrintLanguages() {
+  using quindara::LanguageRow;
   std::printf("export const LanguageParameter = %s;\n",
               Quoted(quindara::kLanguageParameter).c_str());
   std::printf("export const Languages = [\n");
-  for (const quindara::LanguageRow& row : quindara::LanguageTable())
-    std::printf("  { code: %s, name: %s, decimalPoint: \"%c\", plural: \"%s\", listed: %s },\n",
-                Quoted(row.code).c_str(), Quoted(row.name).c_str(), row.decimalPoint,
-                PluralRuleName(row.plural), row.listed ? "true" : "false");
+  for (const LanguageRow& row : quindara::LanguageTable())
+    std::printf(
+        "  { code: %s, name: %s, decimalPoint: \"%c\", indicatorPoint: \"%c\", plural: "
+        "\"%s\", listed: %s },\n",
+        Quoted(row.code).c_str(), Quoted(row.name).c_str(), row.decimalPoint, row.indicatorPoint,
+        PluralRuleName(row.plural), row.listed ? "true" : "false");
   std::printf("];\n");
+  // A number of each plural form, by rule.
+  auto samples = [](quindara::PluralRule rule) -> std::vector<long long> {
+    if (rule == quindara::PluralRule::Slovenian) return {1, 2, 3, 5};
+    return {1, 2};
+  };
+  const std::vector<quindara::CatalogueText> texts = quindara::CatalogueTexts();
   std::printf("export const PluralBy = {");
   bool first = true;
-  for (const quindara::CatalogueText& t : quindara::CatalogueTexts()) {
+  for (const quindara::CatalogueText& t : texts) {
     if (t.pluralBy == 0) continue;
     std::printf("%s %s: %d", first ? "" : ",", Quoted(t.id.c_str()).c_str(), t.pluralBy);
     first = false;
   }
   std::printf(" };\n");
   std::printf("export const Translations = {\n");
-  for (const quindara::LanguageRow& row : quindara::LanguageTable()) {
+  for (const LanguageRow& row : quindara::LanguageTable()) {
     if (row.language == quindara::Language::Italian) continue;
-    std::printf("  %s: {\n", Quoted(row.code).c_str());
-    for (const quindara::CatalogueText& t : quindara::CatalogueTexts()) {
-      if (!ReadByPage(t.id)) continue;
-      // One form for each the rule tells apart, found by the first number that takes it.
-      std::vector<const char*> forms;
-      for (int n = 0; n < 1000 && (t.pluralBy != 0 || forms.empty()); ++n)
-        if (t.pluralBy == 0 ||
-            quindara::PluralForm(row.plural, n) == static_cast<int>(forms.size()))
-          forms.push_back(quindara::TranslatedPluralIn(row.language, t.id, t.text, n));
-      // What is left as the Italian text is read from Texts and Commands.
-      if (std::all_of(forms.begin(), forms.end(), [&](const char* f) { return f == t.text; }))
+    std::printf("  %s: {\n", row.code);
+    for (const quindara::CatalogueText& t : texts) {
+      if (t.pluralBy == 0) {
+        const char* shown = quindara::TranslatedIn(row.language, t.id, t.text);
+        if (shown != t.text)
+          std::printf("    %s: %s,\n", Quoted(t.id.c_str()).c_str(), Quoted(shown).c_str());
         continue;
-      std::printf("    %s: %s", Quoted(t.id.c_str()).c_str(), t.pluralBy ? "[" : "");
-      for (size_t i = 0; i < forms.size(); ++i)
-        std::printf("%s%s", i ? ", " : "", Quoted(forms[i]).c_str());
-      std::printf("%s,\n", t.pluralBy ? "]" : "");
+      }
+      std::string forms;
+      bool translated = false;
+      for (long long n : samples(row.plural)) {
+        const char* shown = quindara::TranslatedPluralIn(row.language, t.id, t.text, n);
+        translated = translated || shown != t.text;
+        forms += (forms.empty() ? "" : ", ") + Quoted(shown);
+      }
+      if (translated) std::printf("    %s: [%s],\n", Quoted(t.id.c_str()).c_str(), forms.c_str());
     }
     std::printf("  },\n");
   }

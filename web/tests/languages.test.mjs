@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in its languages: the catalogue the page is built with read back against po/LL.po;
+// the language chosen by the address's lingua (a bad value told as the presets' are), by the
+// title bar's Lingua and kept in local storage; the page's own texts, the engine's and the
+// numbers in it; the link that carries it; the pseudo-language's longer captions kept within
+// their controls.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { kPage, kRoot, Launch, OpenPage, Settled, WithOpenPage } from './browser.mjs';
+
+const kCatalogue = path.join(path.dirname(kPage), 'src/catalogue.js');
+const catalogue = await import(pathToFileURL(kCatalogue).href);
+const { Commands, LanguageParameter, Languages, Texts, Translations } = catalogue;
+
+let browser;
+before(async () => { browser = await Launch(); });
+after(async () => { await browser?.close(); });
+
+// The entries of a po file: msgctxt, msgid, the msgstr or the msgstr[N] forms, fuzzy or not.
+function ReadPo(file) {
+  const entries = [];
+  let entry = null, field = null;
+  const unquote = (s) => JSON.parse(s.replace(/\\t/g, '\t'));
+  const flush = () => {
+    if (entry && entry.msgctxt !== undefined) entries.push(entry);
+    entry = null;
+  };
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line.startsWith('#,')) {
+      flush();
+      entry = { fuzzy: /\bfuzzy\b/.test(line), forms: [] };
+    } else if (line.startsWith('#') || line.trim() === '') {
+      if (line.trim() === '') flush();
+    } else {
+      const m = line.match(/^(msgctxt|msgid_plural|msgid|msgstr(?:\[(\d)\])?)\s+(".*")$/);
+      if (m) {
+        entry ??= { fuzzy: false, forms: [] };
+        if (m[1] === 'msgctxt' && entry.msgctxt !== undefined) {
+          flush();
+          entry = { fuzzy: false, forms: [] };
+        }
+        field = m[2] !== undefined ? Number(m[2]) : m[1];
+        if (m[1].startsWith('msgstr')) entry.forms[m[2] !== undefined ? field : 0] = unquote(m[3]);
+        else entry[field] = unquote(m[3]);
+      } else if (line.startsWith('"') && entry) {
+        if (typeof field === 'number') entry.forms[field] += unquote(line);
+        else if (field === 'msgstr') entry.forms[0] += unquote(line);
+        else entry[field] += unquote(line);
+      }
+    }
+  }
+  flush();
+  return entries;
+}
+
+// The Italian text of an id the page's scripts read, where the catalogue module gives it.
+function ItalianOf(id) {
+  if (Texts[id] !== undefined) return Texts[id];
+  const command = id.match(/^comando\.([^.]+)(\.suggerimento)?$/);
+  if (command && Commands[command[1]])
+    return command[2] ? Commands[command[1]].tip : Commands[command[1]].title;
+  return undefined;
+}
+
+// What the page shows of an id in a language: its own text, else the Italian one.
+function Expected(code, id, italian) {
+  const own = Translations[code]?.[id];
+  if (own === undefined) return italian;
+  return Array.isArray(own) ? own[0] : own;
+}
+
+describe("the catalogue's languages", () => {
+  const listed = Languages.filter((l) => l.listed && l.code !== Languages[0].code);
+  const withPo = listed.filter((l) => fs.existsSync(path.join(kRoot, `po/${l.code}.po`)));
+
+  it('offers Italian first, each language once, and names the parameter', () => {
+    assert.equal(Languages[0].code, 'it');
+    assert.equal(LanguageParameter, 'lingua');
+    assert.equal(new Set(Languages.map((l) => l.code)).size, Languages.length);
+    assert.deepEqual(Object.keys(Translations).sort(),
+      Languages.slice(1).map((l) => l.code).sort());
+  });
+
+  it('has the texts each po file translates, and no other', { skip: withPo.length === 0 &&
+      'no po/LL.po in this tree' }, () => {
+    for (const language of withPo) {
+      const code = language.code;
+      const po = new Map(ReadPo(path.join(kRoot, `po/${code}.po`))
+        .filter((e) => e.msgctxt !== undefined).map((e) => [e.msgctxt, e]));
+      let compared = 0;
+      for (const [id, shown] of Object.entries(Translations[code])) {
+        const entry = po.get(id);
+        assert.ok(entry, `${code}: ${id} is in no entry of po/${code}.po`);
+        assert.ok(!entry.fuzzy, `${code}: ${id} is fuzzy in po/${code}.po`);
+        assert.deepEqual(Array.isArray(shown) ? shown : [shown], entry.forms, `${code}: ${id}`);
+        ++compared;
+      }
+      // Every translation of a text the page reads, made for the Italian text it has now.
+      for (const [id, entry] of po) {
+        const italian = ItalianOf(id);
+        if (italian === undefined || entry.fuzzy || entry.msgid !== italian) continue;
+        if (entry.forms.every((f) => f === '')) continue;
+        assert.deepEqual(Translations[code][id] === undefined ? undefined
+          : [].concat(Translations[code][id]), entry.forms, `${code}: ${id} not in the page`);
+      }
+      assert.ok(compared > 0, `${code}: nothing of po/${code}.po in the page`);
+    }
+  });
+});
+
+// The page's texts and where it shows them; a control's caption by its table's id.
+const kShown = [
+  ['#CopiaCollegamento', 'textContent', 'comando.collegamento'],
+  ['#CopiaCollegamento', 'title', 'comando.collegamento.suggerimento'],
+  ['#fullscreen', 'aria-label', 'comando.schermo-intero'],
+  ['#Lingua', 'aria-label', 'lingua.menu'],
+  ['#loading', 'textContent', 'pagina.caricamento'],
+  ['#restart', 'textContent', 'pagina.riapri'],
+  ['#lesson-notice-close', 'textContent', 'pagina.avviso.chiudi'],
+  ['#lesson-menu', 'aria-label', 'comando.menu']
+];
+
+async function Shown(page, selector, what) {
+  return page.$eval(selector, (e, w) => (w === 'textContent' ? e.textContent : e.getAttribute(w)),
+    what);
+}
+
+describe('the language of the address', () => {
+  for (const [query, code] of [['', 'it'], ['?lingua=de', 'de'], ['?lingua=SL', 'sl'],
+    ['?lingua=xx', 'xx'], ['?temperatura=150&lingua=fr&lingua=en', 'en']]) {
+    it(`"${query}" shows the page in ${code}`, async () => {
+      await WithOpenPage(browser, async (page) => {
+        assert.equal(await page.evaluate(() => document.documentElement.lang), code);
+        for (const [selector, what, id] of kShown) {
+          assert.equal(await Shown(page, selector, what), Expected(code, id, ItalianOf(id)),
+            `${selector} ${what}`);
+        }
+        assert.equal(await page.$eval('#Lingua', (e) => e.value), code);
+        assert.equal(await page.evaluate(() => document.getElementById('lesson-notice').hidden),
+          true, 'a notice');
+        if (code === 'it') return;
+        // The engine's texts: a caption, a phase, the window's title, an accessible name.
+        const own = Translations[code];
+        for (const [selector, what, id] of [['[id="OpV(1)"] .text', 'textContent', 'OpV(1)'],
+          ['[id="LabM(2)"] .text', 'textContent', 'LabM(2)'],
+          ['#Frm > canvas', 'aria-label', 'Motore']]) {
+          if (own[id] !== undefined)
+            assert.equal(await Shown(page, selector, what), own[id], `${selector} ${what}`);
+        }
+        if (own.Frm !== undefined) assert.equal(await page.title(), own.Frm.replace(/ /g, '\u00a0'));
+      }, { query });
+    });
+  }
+
+  it('tells of a value it does not know as of a preset\'s, and keeps Italian', async () => {
+    await WithOpenPage(browser, async (page) => {
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'it');
+      const lines = await page.$$eval('#lesson-notice .text p', (ps) => ps.map((p) => p.textContent));
+      assert.equal(lines.length, 1, lines.join('\n'));
+      const codes = Languages.filter((l) => l.listed).map((l) => l.code).join(', ');
+      const pattern = new RegExp('^' + Texts['preset.valore']
+        .replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('%1', '.es.').replace('%2', '.lingua.')
+        .replace('%3', codes) + '$');
+      assert.match(lines[0], pattern);
+    }, { query: '?lingua=es' });
+  });
+
+  it('speaks its numbers with the decimal point of the language', async () => {
+    for (const language of Languages.filter((l) => ['it', 'de', 'en'].includes(l.code))) {
+      await WithOpenPage(browser, async (page) => {
+        const stroke = await page.$eval('#LabS .text', (e) => e.textContent);
+        assert.match(stroke, /^\d+[.,]\d+$/);
+        assert.equal(stroke.replace(/\d/g, ''), language.indicatorPoint, language.code);
+      }, { query: `?strumenti=1&lingua=${language.code}` });
+    }
+  });
+});
+
+describe('the link', () => {
+  for (const [query, carried] of [['?temperatura=150', null], ['?temperatura=150&lingua=de', 'de'],
+    ['?lingua=sl', 'sl']]) {
+    it(`of "${query}" carries ${carried ?? 'no language'}`, async () => {
+      await WithOpenPage(browser, async (page) => {
+        await page.click('#CopiaCollegamento');
+        await page.waitForFunction(() => QuindaraPage.lesson.link !== null);
+        const link = new URL(await page.evaluate(() => QuindaraPage.lesson.link));
+        assert.equal(link.searchParams.get(LanguageParameter), carried, link.href);
+        if (query.includes('temperatura')) assert.equal(link.searchParams.get('temperatura'), '150');
+      }, { query });
+    });
+  }
+});
+
+describe("the title bar's Lingua", () => {
+  it('offers the languages by their names, and keeps the one chosen for the next visits',
+    async () => {
+      const context = await browser.createBrowserContext();
+      try {
+        const Lang = (page) => page.evaluate(() => document.documentElement.lang);
+        const { page } = await OpenPage(context);
+        assert.deepEqual(await page.$$eval('#Lingua option', (os) => os.map((o) => o.textContent)),
+          Languages.filter((l) => l.listed).map((l) => l.name));
+        const Choose = async (p, code) => {
+          await Promise.all([p.waitForNavigation(), p.select('#Lingua', code)]);
+          await p.waitForFunction(() => QuindaraPage.lesson.presetApplied);
+        };
+        await Choose(page, 'sl');
+        assert.equal(await Lang(page), 'sl');
+        // Another visit, without lingua: the choice kept.
+        const { page: again } = await OpenPage(context);
+        assert.equal(await Lang(again), 'sl');
+        // The address's wins over it, and leaves it kept.
+        const { page: fr } = await OpenPage(context, { query: '?lingua=fr&membrana=3' });
+        assert.equal(await Lang(fr), 'fr');
+        const { page: third } = await OpenPage(context);
+        assert.equal(await Lang(third), 'sl');
+        // Chosen where the address names one: the address loses its lingua, keeps the rest.
+        await fr.bringToFront();
+        await Choose(fr, 'de');
+        assert.equal(await Lang(fr), 'de');
+        assert.equal(new URL(fr.url()).search, '?membrana=3');
+        assert.equal(await fr.$eval('[id="OpV(2)"]', (e) => e.getAttribute('aria-checked')),
+          'true');
+        await Choose(fr, 'it');
+        const { page: last } = await OpenPage(context);
+        assert.equal(await Lang(last), 'it');
+      } finally {
+        await context.close();
+      }
+    });
+});
+
+describe('the pseudo-language', () => {
+  it('keeps every caption within its control, at the desktop size and a phone\'s', async () => {
+    for (const viewport of [{ width: 1300, height: 620 }, { width: 844, height: 390,
+      mobile: true }]) {
+      await WithOpenPage(browser, async (page) => {
+        await Settled(page);
+        const cut = await page.$$eval('#Frm .text', (spans) => spans.filter((s) =>
+          s.checkVisibility() && s.textContent !== '').map((s) => {
+          const [r, box] = [s.getBoundingClientRect(), s.parentElement.getBoundingClientRect()];
+          // Across: a line's height is the font's in every language, and its box may be
+          // taller than a label whose letters it holds.
+          const slack = 0.5;
+          return r.left < box.left - slack || r.right > box.right + slack
+            ? `${s.parentElement.id} "${s.textContent}" ${r.left.toFixed(1)}–` +
+              `${r.right.toFixed(1)} in ${box.left.toFixed(1)}–${box.right.toFixed(1)}`
+            : null;
+        }).filter((c) => c !== null));
+        assert.deepEqual(cut, []);
+      }, { ...viewport, query: '?lingua=xx&strumenti=1' });
+    }
+  });
+});

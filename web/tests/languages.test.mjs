@@ -10,7 +10,9 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { kPage, kRoot, Launch, OpenPage, Settled, WithOpenPage } from './browser.mjs';
+import {
+  CaptureDownloadsOf, kPage, kRoot, Launch, OpenPage, Settled, WithOpenPage
+} from './browser.mjs';
 
 const kCatalogue = path.join(path.dirname(kPage), 'src/catalogue.js');
 const catalogue = await import(pathToFileURL(kCatalogue).href);
@@ -178,6 +180,33 @@ describe('the language of the address', () => {
       }, { query: `?strumenti=1&lingua=${language.code}` });
     }
   });
+});
+
+describe('the data file', () => {
+  it("writes its numbers with the language's decimal point, and the separator that follows it",
+    async () => {
+      const downloads = await CaptureDownloadsOf(browser);
+      try {
+        for (const language of Languages.filter((l) => ['it', 'en', 'de'].includes(l.code))) {
+          await WithOpenPage(browser, async (page) => {
+            await page.keyboard.down('Control');
+            await page.keyboard.press('e');
+            await page.keyboard.up('Control');
+            const lines = (await downloads.next()).bytes.subarray(3).toString('utf8')
+              .split('\r\n');
+            const separator = language.decimalPoint === ',' ? ';' : ',';
+            const fields = lines[1].split(separator);
+            assert.equal(fields.length, lines[0].split(separator).length, lines[1]);
+            // A decimal number (quoted where its point is the separator's neighbour, the comma).
+            const decimal = fields.find((f) => /^"?-?\d+[^\d"]\d+"?$/.test(f));
+            assert.ok(decimal, lines[1]);
+            assert.equal(decimal.replace(/[-\d"]/g, ''), language.decimalPoint, language.code);
+          }, { query: `?lingua=${language.code}` });
+        }
+      } finally {
+        await downloads.close();
+      }
+    });
 });
 
 describe('the link', () => {

@@ -3,15 +3,13 @@
 // ones, the instruments (Ctrl+D), the data file (Ctrl+E) and the pictures (Ctrl+S, the diagram's
 // menu) captured as downloads, the link of the current settings and the pointer's readout.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
+  CaptureDownloadsOf, kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture,
+  WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -86,39 +84,7 @@ async function AccessibleNodes(page) {
   return nodes;
 }
 
-// Downloads into a folder of their own, through the browser's protocol; next() waits for the
-// next finished one and gives its name and bytes.
-async function CaptureDownloads() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-'));
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior',
-    { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-  const names = new Map();
-  const finished = [];
-  let waiting = null;
-  cdp.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
-  cdp.on('Browser.downloadProgress', (e) => {
-    if (e.state !== 'completed') return;
-    const name = names.get(e.guid);
-    finished.push({ name, bytes: fs.readFileSync(path.join(dir, name)) });
-    if (waiting) waiting();
-  });
-  return {
-    async next() {
-      const deadline = Date.now() + 10000;
-      while (finished.length === 0) {
-        assert.ok(Date.now() < deadline, 'no download');
-        await new Promise((resolve) => { waiting = resolve; setTimeout(resolve, 200); });
-      }
-      return finished.shift();
-    },
-    async close() {
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'default' });
-      await cdp.detach();
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
-  };
-}
+const CaptureDownloads = () => CaptureDownloadsOf(browser);
 
 // The surfaces' pictures as the page's buffers hold them, as PNG, with the boxes (device pixels,
 // within the surface) of the controls shown (some above it).

@@ -72,7 +72,7 @@ function ItalianOf(id) {
 function Expected(code, id, italian) {
   const own = Translations[code]?.[id];
   if (own === undefined) return italian;
-  return Array.isArray(own) ? own[0] : own;
+  return typeof own === 'string' ? own : own.forms[0];
 }
 
 describe("the catalogue's languages", () => {
@@ -98,7 +98,8 @@ describe("the catalogue's languages", () => {
         const entry = po.get(id);
         assert.ok(entry, `${code}: ${id} is in no entry of po/${code}.po`);
         assert.ok(!entry.fuzzy, `${code}: ${id} is fuzzy in po/${code}.po`);
-        assert.deepEqual(Array.isArray(shown) ? shown : [shown], entry.forms, `${code}: ${id}`);
+        assert.deepEqual(typeof shown === 'string' ? [shown] : shown.forms, entry.forms,
+          `${code}: ${id}`);
         ++compared;
       }
       // Every translation of a text the page reads, made for the Italian text it has now.
@@ -106,8 +107,9 @@ describe("the catalogue's languages", () => {
         const italian = ItalianOf(id);
         if (italian === undefined || entry.fuzzy || entry.msgid !== italian) continue;
         if (entry.forms.every((f) => f === '')) continue;
-        assert.deepEqual(Translations[code][id] === undefined ? undefined
-          : [].concat(Translations[code][id]), entry.forms, `${code}: ${id} not in the page`);
+        const shown = Translations[code][id];
+        assert.deepEqual(shown === undefined || typeof shown === 'string' ? [shown] : shown.forms,
+          entry.forms, `${code}: ${id} not in the page`);
       }
       assert.ok(compared > 0, `${code}: nothing of po/${code}.po in the page`);
     }
@@ -119,7 +121,8 @@ const kShown = [
   ['#CopiaCollegamento', 'textContent', 'comando.collegamento'],
   ['#CopiaCollegamento', 'title', 'comando.collegamento.suggerimento'],
   ['#fullscreen', 'aria-label', 'comando.schermo-intero'],
-  ['#Lingua', 'aria-label', 'lingua.menu'],
+  ['#Lingua', 'textContent', 'lingua.menu'],
+  ['#lesson-languages', 'aria-label', 'lingua.menu'],
   ['#loading', 'textContent', 'pagina.caricamento'],
   ['#restart', 'textContent', 'pagina.riapri'],
   ['#lesson-notice-close', 'textContent', 'pagina.avviso.chiudi'],
@@ -133,7 +136,7 @@ async function Shown(page, selector, what) {
 
 describe('the language of the address', () => {
   for (const [query, code] of [['', 'it'], ['?lingua=de', 'de'], ['?lingua=SL', 'sl'],
-    ['?lingua=xx', 'xx'], ['?temperatura=150&lingua=fr&lingua=en', 'en']]) {
+    ['?temperatura=150&lingua=fr&lingua=en', 'en']]) {
     it(`"${query}" shows the page in ${code}`, async () => {
       await WithOpenPage(browser, async (page) => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), code);
@@ -141,7 +144,7 @@ describe('the language of the address', () => {
           assert.equal(await Shown(page, selector, what), Expected(code, id, ItalianOf(id)),
             `${selector} ${what}`);
         }
-        assert.equal(await page.$eval('#Lingua', (e) => e.value), code);
+        assert.equal(await page.$eval('#lesson-languages [aria-checked=true]', (e) => e.lang), code);
         assert.equal(await page.evaluate(() => document.getElementById('lesson-notice').hidden),
           true, 'a notice');
         if (code === 'it') return;
@@ -157,29 +160,6 @@ describe('the language of the address', () => {
       }, { query });
     });
   }
-
-  it('tells of a value it does not know as of a preset\'s, and keeps Italian', async () => {
-    await WithOpenPage(browser, async (page) => {
-      assert.equal(await page.evaluate(() => document.documentElement.lang), 'it');
-      const lines = await page.$$eval('#lesson-notice .text p', (ps) => ps.map((p) => p.textContent));
-      assert.equal(lines.length, 1, lines.join('\n'));
-      const codes = Languages.filter((l) => l.listed).map((l) => l.code).join(', ');
-      const pattern = new RegExp('^' + Texts['preset.valore']
-        .replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace('%1', '.es.').replace('%2', '.lingua.')
-        .replace('%3', codes) + '$');
-      assert.match(lines[0], pattern);
-    }, { query: '?lingua=es' });
-  });
-
-  it('speaks its numbers with the decimal point of the language', async () => {
-    for (const language of Languages.filter((l) => ['it', 'de', 'en'].includes(l.code))) {
-      await WithOpenPage(browser, async (page) => {
-        const stroke = await page.$eval('#LabS .text', (e) => e.textContent);
-        assert.match(stroke, /^\d+[.,]\d+$/);
-        assert.equal(stroke.replace(/\d/g, ''), language.indicatorPoint, language.code);
-      }, { query: `?strumenti=1&lingua=${language.code}` });
-    }
-  });
 });
 
 describe('the data file', () => {
@@ -224,64 +204,64 @@ describe('the link', () => {
   }
 });
 
+// What the Lingua's storage keeps beyond a visit: the address's lingua wins over it for that
+// visit only, and a choice made where the address names one takes it out of the address.
 describe("the title bar's Lingua", () => {
-  it('offers the languages by their names, and keeps the one chosen for the next visits',
-    async () => {
-      const context = await browser.createBrowserContext();
-      try {
-        const Lang = (page) => page.evaluate(() => document.documentElement.lang);
-        const { page } = await OpenPage(context);
-        assert.deepEqual(await page.$$eval('#Lingua option', (os) => os.map((o) => o.textContent)),
-          Languages.filter((l) => l.listed).map((l) => l.name));
-        const Choose = async (p, code) => {
-          await Promise.all([p.waitForNavigation(), p.select('#Lingua', code)]);
-          await p.waitForFunction(() => QuindaraPage.lesson.presetApplied);
-        };
-        await Choose(page, 'sl');
-        assert.equal(await Lang(page), 'sl');
-        // Another visit, without lingua: the choice kept.
-        const { page: again } = await OpenPage(context);
-        assert.equal(await Lang(again), 'sl');
-        // The address's wins over it, and leaves it kept.
-        const { page: fr } = await OpenPage(context, { query: '?lingua=fr&membrana=3' });
-        assert.equal(await Lang(fr), 'fr');
-        const { page: third } = await OpenPage(context);
-        assert.equal(await Lang(third), 'sl');
-        // Chosen where the address names one: the address loses its lingua, keeps the rest.
-        await fr.bringToFront();
-        await Choose(fr, 'de');
-        assert.equal(await Lang(fr), 'de');
-        assert.equal(new URL(fr.url()).search, '?membrana=3');
-        assert.equal(await fr.$eval('[id="OpV(2)"]', (e) => e.getAttribute('aria-checked')),
-          'true');
-        await Choose(fr, 'it');
-        const { page: last } = await OpenPage(context);
-        assert.equal(await Lang(last), 'it');
-      } finally {
-        await context.close();
-      }
-    });
+  it('leaves the choice kept to an address that names another language', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const Lang = (page) => page.evaluate(() => document.documentElement.lang);
+      const Choose = async (p, code) => {
+        await p.bringToFront();
+        await p.click('#Lingua');
+        await Promise.all([p.waitForNavigation(), p.click(`#lesson-languages [lang=${code}]`)]);
+        await p.waitForFunction(() => QuindaraPage.lesson.presetApplied);
+      };
+      const { page } = await OpenPage(context);
+      await Choose(page, 'sl');
+      assert.equal(await Lang(page), 'sl');
+      const { page: fr } = await OpenPage(context, { query: '?lingua=fr&membrana=3' });
+      assert.equal(await Lang(fr), 'fr');
+      const { page: again } = await OpenPage(context);
+      assert.equal(await Lang(again), 'sl');
+      await Choose(fr, 'de');
+      assert.equal(await Lang(fr), 'de');
+      assert.equal(new URL(fr.url()).search, '?membrana=3');
+      assert.equal(await fr.$eval('[id="OpV(2)"]', (e) => e.getAttribute('aria-checked')), 'true');
+    } finally {
+      await context.close();
+    }
+  });
 });
 
+// The pseudo-language, which no menu offers and the address refuses, is taken from the storage.
 describe('the pseudo-language', () => {
   it('keeps every caption within its control, at the desktop size and a phone\'s', async () => {
-    for (const viewport of [{ width: 1300, height: 620 }, { width: 844, height: 390,
-      mobile: true }]) {
-      await WithOpenPage(browser, async (page) => {
-        await Settled(page);
-        const cut = await page.$$eval('#Frm .text', (spans) => spans.filter((s) =>
-          s.checkVisibility() && s.textContent !== '').map((s) => {
-          const [r, box] = [s.getBoundingClientRect(), s.parentElement.getBoundingClientRect()];
-          // Across: a line's height is the font's in every language, and its box may be
-          // taller than a label whose letters it holds.
-          const slack = 0.5;
-          return r.left < box.left - slack || r.right > box.right + slack
-            ? `${s.parentElement.id} "${s.textContent}" ${r.left.toFixed(1)}–` +
-              `${r.right.toFixed(1)} in ${box.left.toFixed(1)}–${box.right.toFixed(1)}`
-            : null;
-        }).filter((c) => c !== null));
-        assert.deepEqual(cut, []);
-      }, { ...viewport, query: '?lingua=xx&strumenti=1' });
+    const context = await browser.createBrowserContext();
+    const prepare = (page) => page.evaluateOnNewDocument(() =>
+      localStorage.setItem('quindara.lingua', 'xx'));
+    try {
+      for (const viewport of [{ width: 1300, height: 620 }, { width: 844, height: 390,
+        mobile: true }]) {
+        await WithOpenPage(context, async (page) => {
+          await Settled(page);
+          assert.equal(await page.evaluate(() => document.documentElement.lang), 'xx');
+          const cut = await page.$$eval('#Frm .text', (spans) => spans.filter((s) =>
+            s.checkVisibility() && s.textContent !== '').map((s) => {
+            const [r, box] = [s.getBoundingClientRect(), s.parentElement.getBoundingClientRect()];
+            // Across: a line's height is the font's in every language, and its box may be
+            // taller than a label whose letters it holds.
+            const slack = 0.5;
+            return r.left < box.left - slack || r.right > box.right + slack
+              ? `${s.parentElement.id} "${s.textContent}" ${r.left.toFixed(1)}–` +
+                `${r.right.toFixed(1)} in ${box.left.toFixed(1)}–${box.right.toFixed(1)}`
+              : null;
+          }).filter((c) => c !== null));
+          assert.deepEqual(cut, []);
+        }, { ...viewport, query: '?strumenti=1', prepare });
+      }
+    } finally {
+      await context.close();
     }
   });
 });

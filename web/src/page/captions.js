@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Captions that keep within their controls. The controls are measured for the page's own
 // font; where the browser refuses it (downloadable fonts off) and shows another, or enlarges
-// small text to a minimum size, or the captions are another language's, a caption may no
-// longer fit its box. Such a caption is condensed to the box instead of being cut. With the
-// page's own font at its size and the table's own captions nothing is watched; otherwise the
-// captions are looked at again as soon as their texts change, before the browser shows them.
-import { Languages } from 'catalogue';
-import { CurrentLanguage } from '../shared/texts.js';
+// small text to a minimum size, a caption may no longer fit its box. Such a caption is
+// condensed to the box instead of being cut. With the page's own font at its size nothing is
+// watched; otherwise the captions are looked at again as soon as their texts change, before
+// the browser shows them.
+import { OwnLanguage } from '../shared/texts.js';
 
 // How much a caption must shrink across and down to keep within its box: a button's
 // centred caption within the button, a frame's clear of the frame's corners by as much on
@@ -33,17 +32,16 @@ function Condense(span) {
   if (span.style.transform !== transform) span.style.transform = transform;
 }
 
-// Whether the captions are shown in another font or size than the one they were laid out for,
-// or in another language than the table's.
+// Whether the captions are shown in another font or size than the one they were laid out for.
 function Substituted(root) {
-  if (CurrentLanguage() !== Languages[0]) return true;
   const small = root.querySelector('.px11');
   return !document.fonts.check("11px 'Quindara Sans'") ||
     (small !== null && parseFloat(getComputedStyle(small).fontSize) !== 11);
 }
 
 export function Watch(root) {
-  if (!Substituted(root)) return;
+  // Another language's captions are watched as another font's: they may be longer.
+  if (!Substituted(root) && OwnLanguage()) return;
   const condenseAll = () => {
     for (const span of root.querySelectorAll('.text')) Condense(span);
   };

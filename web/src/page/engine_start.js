@@ -7,9 +7,9 @@
 // browser that cannot hand a canvas over (no OffscreenCanvas, as Safari before 16.4) has no
 // worker made: there the engine runs on this thread too, drawing into the page's canvas itself.
 import { kButtonFace } from '../shared/controls.js';
+import { LanguageCode } from '../shared/texts.js';
 import { AddSurface, page, surfaces } from './controls.js';
 import { Ratio } from './fit.js';
-import { LanguageCode } from './language.js';
 import { AddressQuery } from './lesson/preset.js';
 import { Post, SetPort } from './link.js';
 import { OnMessage } from './updates.js';

@@ -8,7 +8,6 @@
 
 // First: it marks the page as one whose scripts run.
 import { Lacking, SayLacking } from './requirements.js';
-import { BuildLanguageChoice, ChooseLanguage, TranslateShell } from './language.js';
 import { Layout } from 'catalogue';
 import { page, PlaceOf, Resized } from './controls.js';
 import { Pictures, SurfacePictures, SurfaceUrl, WindowImage } from './engine_pictures.js';
@@ -16,13 +15,13 @@ import { Launch, StartEngine } from './engine_start.js';
 import { Start as StartFit } from './fit.js';
 import { Init as InitFullScreen } from './full_screen.js';
 import { LastLink } from './lesson/downloads.js';
+import { ChoosePageLanguage, TranslateShell } from './lesson/language.js';
 import { AddressQuery, IsPresetApplied } from './lesson/preset.js';
 import { Ask, Post, state } from './link.js';
 import { ApplyEarlyNews } from './updates.js';
 
-// Before anything speaks: the page's texts and the engine's are in the language chosen.
-ChooseLanguage();
 const lacking = Lacking();
+ChoosePageLanguage();
 if (lacking.length === 0) Launch();
 
 // The page's one entry for the tests, the benchmark and whoever automates it, on window as
@@ -63,7 +62,6 @@ window.addEventListener('beforeunload', function (e) {
 // they would not fit.
 function Init() {
   TranslateShell();
-  BuildLanguageChoice();
   InitFullScreen();
   const windowElement = document.getElementById('Frm');
   page.windowElement = windowElement;

@@ -159,9 +159,10 @@ const char* PluralRuleName(quindara::PluralRule rule) {
   }
 }
 
-// The languages, the pseudo-language of the tests too (not listed: no menu offers it), and each
-// one's texts where they are not the Italian ones, by id; a text whose words follow a number
-// (PluralBy: which %N) has its forms in the order of the language's plural rule.
+// The languages, and each one's texts where they are not the Italian ones, by id; a text whose
+// words follow a number has its forms in the order of the language's plural rule and the %N
+// whose number picks one. The pseudo-language of the tests is among them, not listed: no menu
+// offers it and the address refuses it.
 void PrintLanguages() {
   using quindara::LanguageRow;
   std::printf("export const LanguageParameter = %s;\n",
@@ -179,16 +180,8 @@ void PrintLanguages() {
     if (rule == quindara::PluralRule::Slovenian) return {1, 2, 3, 5};
     return {1, 2};
   };
-  const std::vector<quindara::CatalogueText> texts = quindara::CatalogueTexts();
-  std::printf("export const PluralBy = {");
-  bool first = true;
-  for (const quindara::CatalogueText& t : texts) {
-    if (t.pluralBy == 0) continue;
-    std::printf("%s %s: %d", first ? "" : ",", Quoted(t.id.c_str()).c_str(), t.pluralBy);
-    first = false;
-  }
-  std::printf(" };\n");
   std::printf("export const Translations = {\n");
+  const std::vector<quindara::CatalogueText> texts = quindara::CatalogueTexts();
   for (const LanguageRow& row : quindara::LanguageTable()) {
     if (row.language == quindara::Language::Italian) continue;
     std::printf("  %s: {\n", row.code);
@@ -206,7 +199,9 @@ void PrintLanguages() {
         translated = translated || shown != t.text;
         forms += (forms.empty() ? "" : ", ") + Quoted(shown);
       }
-      if (translated) std::printf("    %s: [%s],\n", Quoted(t.id.c_str()).c_str(), forms.c_str());
+      if (translated)
+        std::printf("    %s: { by: %d, forms: [%s] },\n", Quoted(t.id.c_str()).c_str(), t.pluralBy,
+                    forms.c_str());
     }
     std::printf("  },\n");
   }

@@ -19,8 +19,7 @@ extern "C" {
 // The address's query as the page hands it over (bounded, without the '?'): its length in bytes,
 // written NUL-terminated into buffer when size exceeds that.
 int quindara_address_query(char* buffer, int size);
-// The code of the language the page shows ("de": the address's `lingua`, else the one its menu
-// kept, else "it"), written as the query is.
+// The language's code the page chose ("de"), as quindara_address_query hands the query.
 int quindara_page_language(char* buffer, int size);
 // The preset's messages, one a line; empty when every parameter was valid. Then, once its steps
 // have set the window (before the run that avvia=1 starts), the page is told so.

@@ -13,12 +13,11 @@
 namespace quindara {
 namespace {
 
-// A text the page hands over through one of its imports: its length first, then the bytes.
-std::string FromPage(int (*read)(char*, int)) {
-  const int length = read(nullptr, 0);
+std::string AddressQuery() {
+  const int length = quindara_address_query(nullptr, 0);
   if (length <= 0) return "";
   std::vector<char> buffer(static_cast<size_t>(length) + 1);
-  read(buffer.data(), static_cast<int>(buffer.size()));
+  quindara_address_query(buffer.data(), static_cast<int>(buffer.size()));
   return std::string(buffer.data());
 }
 
@@ -29,17 +28,12 @@ void AnswerPointer(const Simulator& sim) {
 }
 
 void ApplyAddressPreset(Simulator& sim) {
-  // The language is the page's (it chose it before the window was built); its value in the
-  // address is only checked here, for the message of a bad one.
-  PresetPairs settings, languages;
-  for (auto& pair : PairsFromQuery(FromPage(quindara_address_query)))
-    (pair.first == kLanguageParameter ? languages : settings).push_back(std::move(pair));
-  const PresetParse parse = ParsePreset(settings);
-  std::vector<std::string> errors = parse.errors;
-  for (const auto& [name, value] : languages) {
-    std::string error;
-    if (!ParseLanguage(value, "", error)) errors.push_back(error);
-  }
+  // The language is the page's already: here only its messages, before the others'.
+  PresetPairs pairs = PairsFromQuery(AddressQuery());
+  std::vector<std::string> errors;
+  TakeLanguage(pairs, errors);
+  const PresetParse parse = ParsePreset(pairs);
+  errors.insert(errors.end(), parse.errors.begin(), parse.errors.end());
   std::string messages;
   for (const std::string& e : errors) messages += (messages.empty() ? "" : "\n") + e;
   quindara_preset_notice(messages.c_str());
@@ -54,19 +48,20 @@ void ApplyAddressPreset(Simulator& sim) {
   if (!told) quindara_preset_applied();
 }
 
-// The current settings' query, and the language where it is not Italian.
+// The current settings' query, and the language where it is another the address can name.
 std::string LinkQuery(Simulator& sim) {
   std::string query = RunCommand(sim, Command::CopyLink).data;
-  if (CurrentLanguage() == Language::Italian) return query;
+  if (CurrentLanguage() == Language::Italian || !CurrentLanguageRow().listed) return query;
   if (!query.empty()) query += '&';
   return query.append(kLanguageParameter).append("=").append(CurrentLanguageRow().code);
 }
 
 }  // namespace
 
-void ChoosePageLanguage() {
-  const LanguageRow* row = LanguageOfCode(FromPage(quindara_page_language));
-  SetLanguage(row != nullptr ? row->language : Language::Italian);
+void ChooseLanguage() {
+  char code[16] = "";
+  if (quindara_page_language(code, sizeof code) < static_cast<int>(sizeof code))
+    if (const LanguageRow* row = LanguageOfCode(code)) SetLanguage(row->language);
 }
 
 bool IsLessonEvent(int event) { return event >= kFirstLessonEvent && event <= kLastLessonEvent; }

@@ -8,9 +8,9 @@
 
 namespace quindara {
 
-// The language the page shows, set for the core before the window is built: its captions and
-// messages, and the numbers' form.
-void ChoosePageLanguage();
+// The page's language: the one the page chose (the address's lingua=, else the one kept in its
+// storage, else Italian), before the window is made.
+void ChooseLanguage();
 
 bool IsLessonEvent(int event);
 // The page's requests. The address's preset is one of them: its messages shown, then its steps

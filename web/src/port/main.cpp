@@ -5,7 +5,7 @@
 #include "web/src/port/web_window.h"
 
 int main() {
-  quindara::ChoosePageLanguage();
+  quindara::ChooseLanguage();
   quindara::WebWindow window;
   window.Build();
   window.Run();

@@ -36,7 +36,7 @@ void WebWindow::Build() {
         spec.font.bold ? 1 : 0, static_cast<int>(spec.background.role), Packed(spec.background.rgb),
         static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
   }
-  // The same names and descriptions as the desktop window's, in the same language.
+  // The same names and descriptions as the desktop window's.
   for (const ControlRow& spec : ControlTable()) {
     const AccessibleText& a = AccessibleTextOf(spec.control);
     quindara_describe_control(static_cast<int>(spec.control), a.name ? Translated(a.name) : "",

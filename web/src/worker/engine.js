@@ -335,7 +335,7 @@ const kHandlers = {
     windowHeight = m.height;
     scale = m.scale;
     query = m.query;
-    language = m.language;
+    language = m.language || '';
     hidden = m.hidden;
     composer = Composer((p, transfer) => Post(p, transfer));
     return composer.handle({ type: 'init', canvas: m.canvas, canvasId: m.canvasId,

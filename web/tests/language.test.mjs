@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { Launch, OpenPage, Settled, WithOpenPage } from './browser.mjs';
+import { Launch, OpenPage, Settled, WindowPicture, WithOpenPage } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await Launch(); });
@@ -62,6 +62,17 @@ describe('the language', () => {
         }
       }, { query: c.query });
     }
+  });
+
+  it('leaves the Italian window as it is with lingua=it', async () => {
+    const pictures = [];
+    for (const query of ['', '?lingua=it']) {
+      await WithOpenPage(browser, async (page) => {
+        await page.mouse.move(0, 0);
+        pictures.push(await WindowPicture(page));
+      }, { query });
+    }
+    assert.ok(pictures[0].equals(pictures[1]), 'the window differs with lingua=it');
   });
 
   it('is chosen in the title bar and kept for the next visits', async () => {

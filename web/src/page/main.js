@@ -15,7 +15,7 @@ import { Launch, StartEngine } from './engine_start.js';
 import { Start as StartFit } from './fit.js';
 import { Init as InitFullScreen } from './full_screen.js';
 import { LastLink } from './lesson/downloads.js';
-import { ChoosePageLanguage, TranslateShell } from './lesson/language.js';
+import { ChoosePageLanguage } from './lesson/language.js';
 import { AddressQuery, IsPresetApplied } from './lesson/preset.js';
 import { Ask, Post, state } from './link.js';
 import { ApplyEarlyNews } from './updates.js';
@@ -61,7 +61,6 @@ window.addEventListener('beforeunload', function (e) {
 // off): the page then builds them in the font it shows instead, its captions condensed where
 // they would not fit.
 function Init() {
-  TranslateShell();
   InitFullScreen();
   const windowElement = document.getElementById('Frm');
   page.windowElement = windowElement;
@@ -80,7 +79,5 @@ function Init() {
     .then(ApplyEarlyNews);
 }
 
-document.addEventListener('DOMContentLoaded', lacking.length === 0 ? Init : () => {
-  TranslateShell();
-  SayLacking(lacking);
-});
+document.addEventListener('DOMContentLoaded',
+  lacking.length === 0 ? Init : () => SayLacking(lacking));

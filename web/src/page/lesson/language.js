@@ -5,9 +5,7 @@
 // taken out so that the choice holds. The pseudo-language of the tests, which neither the menu
 // nor the address offers, is taken from the storage only.
 import { LanguageParameter, Languages } from 'catalogue';
-import {
-  CommandTitle, LanguageCode, OwnLanguage, SetLanguage, Text
-} from '../../shared/texts.js';
+import { CommandTitle, LanguageCode, OwnLanguage, SetLanguage, Text } from '../../shared/texts.js';
 import { Element } from './element.js';
 import { AddressQuery } from './preset.js';
 
@@ -42,28 +40,34 @@ function KeptLanguage() {
   }
 }
 
+// The page's own words that its HTML writes in Italian, in the page's language.
+function TranslateShell() {
+  const set = (id, text) => {
+    const el = document.getElementById(id);
+    if (el) el.textContent = text;
+  };
+  set('loading', Text('pagina.caricamento'));
+  set('restart', Text('pagina.riapri'));
+  const closed = document.querySelector('#closed div');
+  if (closed) closed.textContent = Text('pagina.chiusa');
+  const fullScreen = document.getElementById('fullscreen');
+  if (fullScreen) {
+    fullScreen.title = CommandTitle('schermo-intero');
+    fullScreen.setAttribute('aria-label', CommandTitle('schermo-intero'));
+  }
+  document.documentElement.classList.remove('quindara-translating');
+}
+
 // Chooses the page's language before anything shows a text; the code, for the engine.
-// The shell's texts, written in Italian before any script, wait unseen for the language's.
 export function ChoosePageLanguage() {
   SetLanguage(AddressLanguage() || KeptLanguage());
   if (OwnLanguage()) return LanguageCode();
   document.documentElement.lang = LanguageCode();
+  // The loading line stays unseen until it has the language's words.
   document.documentElement.classList.add('quindara-translating');
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', TranslateShell);
+  else TranslateShell();
   return LanguageCode();
-}
-
-// The shell's texts in the page's language, once the body is there. (Its <noscript> text, which
-// no script can change, stays Italian, as does the line that says the scripts did not run.)
-export function TranslateShell() {
-  const root = document.documentElement;
-  if (!root.classList.contains('quindara-translating')) return;
-  for (const [id, text] of [['loading', 'pagina.caricamento'], ['restart', 'pagina.riapri']])
-    document.getElementById(id).textContent = Text(text);
-  document.querySelector('#closed > div').textContent = Text('pagina.chiusa');
-  const full = document.getElementById('fullscreen');
-  full.title = CommandTitle('schermo-intero');
-  full.setAttribute('aria-label', CommandTitle('schermo-intero'));
-  root.classList.remove('quindara-translating');
 }
 
 function Choose(code) {

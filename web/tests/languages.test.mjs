@@ -16,7 +16,7 @@ import {
 
 const kCatalogue = path.join(path.dirname(kPage), 'src/catalogue.js');
 const catalogue = await import(pathToFileURL(kCatalogue).href);
-const { Commands, LanguageParameter, Languages, Texts, Translations } = catalogue;
+const { AddressBounds, Commands, LanguageParameter, Languages, Texts, Translations } = catalogue;
 
 let browser;
 before(async () => { browser = await Launch(); });
@@ -160,6 +160,41 @@ describe('the language of the address', () => {
       }, { query });
     });
   }
+});
+
+// A po file's own rule for its plural forms (its header's Plural-Forms, a C expression that is
+// JavaScript too), as gettext reads it: the form a number takes.
+function PoPluralRule(file) {
+  const rule = fs.readFileSync(file, 'utf8').match(/Plural-Forms:[^"]*plural=([^;"]+);/);
+  assert.ok(rule, `${file} has no Plural-Forms`);
+  return new Function('n', `return Number(${rule[1]});`);
+}
+
+describe('a text whose words follow a number', () => {
+  const plural = Languages.filter((l) => l.listed && l.code !== Languages[0].code &&
+    fs.existsSync(path.join(kRoot, `po/${l.code}.po`)));
+  it('takes the form the po file\'s rule gives the number', { skip: plural.length === 0 &&
+      'no po/LL.po in this tree' }, async () => {
+    const id = 'pagina.indirizzo.molti';
+    for (const language of plural) {
+      const file = path.join(kRoot, `po/${language.code}.po`);
+      const entry = ReadPo(file).find((e) => e.msgctxt === id);
+      if (!entry || entry.fuzzy || entry.msgid !== Texts[id]) continue;
+      const form = PoPluralRule(file);
+      // Beyond the parameters the page hands on, the number dropped; 1 has a text of its own.
+      for (const dropped of [2, 3, 4, 5, 101, 102, 111]) {
+        const query = '?' + [`${LanguageParameter}=${language.code}`,
+          ...Array(AddressBounds.parameters - 1 + dropped).fill('temperatura=100')].join('&');
+        await WithOpenPage(browser, async (page) => {
+          const lines = await page.$$eval('#lesson-notice .text p',
+            (ps) => ps.map((p) => p.textContent));
+          const expected = entry.forms[form(dropped)].replace('%1', dropped)
+            .replace('%2', AddressBounds.parameters);
+          assert.deepEqual(lines, [expected], `${language.code}, ${dropped}`);
+        }, { query });
+      }
+    }
+  });
 });
 
 describe('the data file', () => {

@@ -12,8 +12,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep,
-  State, WaitFor, WindowPicture, WithOpenPage
+  CaptureDownloadsOf, CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState,
+  Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -132,39 +132,9 @@ function FirefoxDownloads() {
   };
 }
 
-// Downloads into a folder of their own, through the browser's protocol; next() waits for the
-// next finished one and gives its name and bytes.
+// Downloads as they finish: Firefox's in its profile's folder, Chromium's through its protocol.
 async function CaptureDownloads() {
-  if (kFirefox) return FirefoxDownloads();
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-'));
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior',
-    { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-  const names = new Map();
-  const finished = [];
-  let waiting = null;
-  cdp.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
-  cdp.on('Browser.downloadProgress', (e) => {
-    if (e.state !== 'completed') return;
-    const name = names.get(e.guid);
-    finished.push({ name, bytes: fs.readFileSync(path.join(dir, name)) });
-    if (waiting) waiting();
-  });
-  return {
-    async next() {
-      const deadline = Date.now() + 10000;
-      while (finished.length === 0) {
-        assert.ok(Date.now() < deadline, 'no download');
-        await new Promise((resolve) => { waiting = resolve; setTimeout(resolve, 200); });
-      }
-      return finished.shift();
-    },
-    async close() {
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'default' });
-      await cdp.detach();
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
-  };
+  return kFirefox ? FirefoxDownloads() : CaptureDownloadsOf(browser);
 }
 
 // The surfaces' pictures as the page's buffers hold them, as PNG, with the boxes (device pixels,

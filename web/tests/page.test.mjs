@@ -2,6 +2,7 @@
 // The page in the headless browser, used as a person would: opened from disk, clicked with the
 // mouse and driven with the keyboard, and its picture compared with the desktop window's.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
@@ -49,9 +50,9 @@ async function ExpectRunning(page, what) {
 }
 
 // Share of pixels off by more than 32 in a channel: in each canvas's region, and the window.
-function Compare(shot, reference, name) {
+function Compare(shot, reference, name, folder = kReference) {
   const whole = DifferingShare(shot, reference, kWindow, 32,
-    path.join(kReference, `${name}-difference.png`));
+    path.join(folder, `${name}-difference.png`));
   const pct = DifferingShare(shot, reference, kPctClient, 32);
   const boxArea = kPctBox.width * kPctBox.height;
   const inBox = DifferingShare(shot, reference, kPctBox, 32) * boxArea;
@@ -200,6 +201,30 @@ describe('after start-up', () => {
       assert.deepEqual(group.children.filter((n) => n.role === 'radio').map((n) => n.name),
         ['1 litro', '2 litri', '3 litri', '5 litri']);
     });
+  });
+});
+
+// The desktop window in German (web_reference writes it into the references' folder de), as
+// the page shows it with lingua=de: its captions, its phase captions and its numbers.
+describe('in German', () => {
+  const folder = path.join(kReference, 'de');
+  it('shows start-up and 300 frames of Go as the desktop build does', async () => {
+    await WithPage(async (page) => {
+      const reference = JSON.parse(fs.readFileSync(path.join(folder, 'state.json'), 'utf8'));
+      ExpectClose(Compare(ReadPng(await WindowPicture(page)),
+        ReadPng(path.join(folder, 'startup.png')), 'start-up', folder), 'German start-up');
+      const start = (await State(page)).framesDrawn;
+      await page.evaluate((last) => QuindaraPage.stopAtFrame(last), start + 300);
+      await ClickControl(page, 'BtGo');
+      await WaitFor(page, (s) => !s.running && s.loopDepth === 0);
+      assert.equal((await State(page)).framesDrawn, reference.framesDrawn);
+      assert.equal(await page.$eval('[id="LabM(0)"]', (e) => e.textContent), reference.LabM0);
+      assert.equal(await page.$eval('#Lb1 .text', (e) => e.textContent), reference.Lb1);
+      await page.mouse.move(5, 600);
+      await Sleep(50);
+      ExpectClose(Compare(ReadPng(await WindowPicture(page)),
+        ReadPng(path.join(folder, 'go300.png')), 'go300', folder), 'German, 300 frames of Go');
+    }, { query: '?lingua=de' });
   });
 });
 

@@ -58,6 +58,14 @@ void ApplyAddressPreset(Simulator& sim) {
   }
 }
 
+// The current settings' query, and the language where it is another the address can name.
+std::string LinkQuery(Simulator& sim) {
+  std::string query = RunCommand(sim, Command::CopyLink).data;
+  if (CurrentLanguage() == Language::Italian || !CurrentLanguageRow().listed) return query;
+  if (!query.empty()) query += '&';
+  return query.append(kLanguageParameter).append("=").append(CurrentLanguageRow().code);
+}
+
 }  // namespace
 
 void ChooseLanguage() {
@@ -83,7 +91,7 @@ void HandleLessonEvent(Simulator& sim, int event) {
       break;
     }
     case kLinkEvent:
-      quindara_link_ready(RunCommand(sim, Command::CopyLink).data.c_str());
+      quindara_link_ready(LinkQuery(sim).c_str());
       break;
     case kPointerEvent:
       AnswerPointer(sim);

@@ -273,8 +273,13 @@ describe("the title bar's Lingua", () => {
 describe('the pseudo-language', () => {
   it('keeps every caption within its control, at the desktop size and a phone\'s', async () => {
     const context = await browser.createBrowserContext();
-    const prepare = (page) => page.evaluateOnNewDocument(() =>
-      localStorage.setItem('quindara.lingua', 'xx'));
+    // Firefox refuses the storage to the blank document before the page's: only the page's
+    // own document keeps the choice.
+    const prepare = (page) => page.evaluateOnNewDocument(() => {
+      try {
+        localStorage.setItem('quindara.lingua', 'xx');
+      } catch (e) {}
+    });
     try {
       for (const viewport of [{ width: 1300, height: 620 }, { width: 844, height: 390,
         mobile: true }]) {

@@ -121,8 +121,15 @@ function FirefoxDownloads() {
         const done = fs.readdirSync(kFirefoxDownloads).filter((n) => !seen.has(n) &&
           !n.endsWith('.part') && !fs.existsSync(path.join(kFirefoxDownloads, `${n}.part`)));
         if (done.length > 0) {
-          seen.add(done[0]);
-          return { name: done[0], bytes: fs.readFileSync(path.join(kFirefoxDownloads, done[0])) };
+          // Firefox may show the final name before its last bytes are written: the file is
+          // taken once its size holds still.
+          const file = path.join(kFirefoxDownloads, done[0]);
+          const size = fs.statSync(file).size;
+          await Sleep(200);
+          if (size > 0 && fs.statSync(file).size === size) {
+            seen.add(done[0]);
+            return { name: done[0], bytes: fs.readFileSync(file) };
+          }
         }
         assert.ok(Date.now() < deadline, 'no download');
         await Sleep(100);

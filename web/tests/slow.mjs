@@ -318,15 +318,21 @@ async function RunPage(group, hold, file) {
     }, start + 1, marks);
     await page.click('#BtGo');
     await Sleep(kWarmUpMs);
-    const from = await page.evaluate(() => performance.now());
-    const first = Reading(group);
-    await Sleep(options.seconds * 1000);
-    const last = Reading(group);
-    const to = await page.evaluate(() => performance.now());
+    const { from, to, first, last } = await Measured(page, group);
     const frameMs = (await State(page)).frameMs;
     await page.click('#BtStop');
     return RunFigures(Within(Object.values(frameMs), from, to), first, last);
   });
+}
+
+// The measured spell: the page's clock at its ends and the group's readings.
+async function Measured(page, group) {
+  const from = await page.evaluate(() => performance.now());
+  const first = Reading(group);
+  await Sleep(options.seconds * 1000);
+  const last = Reading(group);
+  const to = await page.evaluate(() => performance.now());
+  return { from, to, first, last };
 }
 
 async function RunPlainPage(group, hold, file) {
@@ -337,11 +343,7 @@ async function RunPlainPage(group, hold, file) {
     await Sleep(500);
     hold();
     await Sleep(kWarmUpMs);
-    const from = await page.evaluate(() => performance.now());
-    const first = Reading(group);
-    await Sleep(options.seconds * 1000);
-    const last = Reading(group);
-    const to = await page.evaluate(() => performance.now());
+    const { from, to, first, last } = await Measured(page, group);
     const times = await page.evaluate(() => frameTimes);
     return RunFigures(Within(times, from, to), first, last);
   });

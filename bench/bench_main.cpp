@@ -427,6 +427,58 @@ int CommandLive(bool busy) {
   return 0;
 }
 
+// The window that notes the time of each frame it has drawn, when its wait for the next tick
+// begins (the frame is shown then), while recording is on.
+class FrameTimingWindow : public MainWindow {
+ public:
+  void PumpEvents(bool holdUserInput) override {
+    if (Sim().framesDrawn != seen_) {
+      seen_ = Sim().framesDrawn;
+      if (recording) times.push_back(NowSeconds() * 1000);
+    }
+    MainWindow::PumpEvents(holdUserInput);
+  }
+  bool recording = false;
+  std::vector<double> times;
+
+ private:
+  int64_t seen_ = -1;
+};
+
+// Go under the control of another program (`scripts/bench slow`, which holds this process in a
+// slowed-down control group): after the first picture it prints "ready" and waits for a line on
+// its input; then Go, a second of warm-up, "start", the given seconds, "end", and the time of
+// every frame of those seconds in milliseconds ("frame_ms=t1,t2,...").
+int CommandLiveFrames(double seconds) {
+  FrameTimingWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  char line[64];
+  if (std::fgets(line, sizeof line, stdin) == nullptr) return 1;
+  constexpr int kWarmUpMs = 1000;
+  bool ended = false;
+  QTimer::singleShot(kWarmUpMs, [&] {
+    w.recording = true;
+    std::printf("start\n");
+    std::fflush(stdout);
+  });
+  QTimer::singleShot(kWarmUpMs + static_cast<int>(seconds * 1000), [&] {
+    w.recording = false;
+    std::printf("end\n");
+    std::fflush(stdout);
+    ended = true;
+    BtStop_Click(w.Sim());
+  });
+  QTimer::singleShot(0, [&] { BtGo_Click(w.Sim()); });
+  while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  std::printf("frame_ms=");
+  for (size_t i = 0; i < w.times.size(); ++i) std::printf(i == 0 ? "%.3f" : ",%.3f", w.times[i]);
+  std::printf("\n");
+  return 0;
+}
+
 // The toolkit's own floor on this machine: a bare window of the same size whose only change per
 // frame is one label's text, on the same precise 10 ms timer and sleeping event loop.
 int CommandLiveBare() {
@@ -683,6 +735,7 @@ int main(int argc, char** argv) {
   if (command == "live") return CommandLive(false);
   if (command == "live-busy") return CommandLive(true);
   if (command == "live-bare") return CommandLiveBare();
+  if (command == "live-frames" && argc > 2) return CommandLiveFrames(std::atof(argv[2]));
   if (command == "idle") return CommandIdle();
   if (command == "paints") return CommandPaints();
   if (command == "back-to-back") return CommandBackToBack();
@@ -691,7 +744,7 @@ int main(int argc, char** argv) {
   if (command == "shots" && argc > 2) return CommandShots(argv[2]);
   std::fprintf(stderr,
                "usage: quindara_bench "
-               "[all|quick|frame|long|live|live-busy|live-bare|idle|startup|paints|back-to-back|"
-               "shots DIR]\n");
+               "[all|quick|frame|long|live|live-busy|live-bare|live-frames SECONDS|idle|startup|"
+               "paints|back-to-back|shots DIR]\n");
   return 2;
 }

@@ -29,6 +29,51 @@ export function Composer(notify) {
   const Dev = (v) => Math.round(v * scale);
   const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
 
+  // The pictures of the painted labels' faces with their texts, by what they were drawn with
+  // and then by text: Lb1 shows the same few hundred volumes every revolution, and copying a
+  // face costs less than drawing its text. Kept only where the copy is the very pixels of the
+  // drawing: a face, and any clip, on whole device pixels, filled with an opaque colour.
+  const labelPictures = new Map();
+  let labelPixels = 0;
+  const kLabelPixelsKept = 1 << 20;
+
+  function LabelPicture(item) {
+    if (item.text === undefined || typeof OffscreenCanvas !== 'function' ||
+      !/^#[0-9a-f]{6}$/i.test(item.fill)) return null;
+    const [x0, y0, x1, y1] = item.face.map((v) => v * scale);
+    const whole = (v) => Number.isInteger(v * scale);
+    if (![x0, y0, x1, y1].every(Number.isInteger) || x1 <= x0 || y1 <= y0 ||
+      (item.clip && !item.clip.every(whole))) return null;
+    const terms = [item.face.join(), item.x, item.baseline, item.font, item.colour, item.fill,
+      scale].join('|');
+    let kept = labelPictures.get(terms);
+    if (!kept) {
+      kept = new Map();
+      labelPictures.set(terms, kept);
+    }
+    let picture = kept.get(item.text);
+    if (!picture) {
+      if (labelPixels > kLabelPixelsKept) {
+        for (const [t, k] of labelPictures) if (k !== kept) labelPictures.delete(t);
+        kept.clear();
+        labelPixels = 0;
+      }
+      const c = new OffscreenCanvas(x1 - x0, y1 - y0);
+      const g = c.getContext('2d', { alpha: false });
+      g.setTransform(scale, 0, 0, scale, -x0, -y0);
+      g.fillStyle = item.fill;
+      const f = item.face;
+      g.fillRect(f[0], f[1], f[2] - f[0], f[3] - f[1]);
+      g.font = item.font;
+      g.fillStyle = item.colour;
+      g.fillText(item.text, item.x, item.baseline);
+      picture = c.transferToImageBitmap();
+      kept.set(item.text, picture);
+      labelPixels += c.width * c.height;
+    }
+    return { picture: picture, x: x0, y: y0 };
+  }
+
   function Paint(item) {
     const b = item.box;
     ctx.save();
@@ -40,6 +85,12 @@ export function Composer(notify) {
     ctx.fillStyle = item.fill;
     switch (item.kind) {
       case 'label': {
+        const kept = LabelPicture(item);
+        if (kept) {
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.drawImage(kept.picture, kept.x, kept.y);
+          break;
+        }
         const f = item.face;
         ctx.fillRect(f[0], f[1], f[2] - f[0], f[3] - f[1]);
         ctx.beginPath();

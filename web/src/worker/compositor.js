@@ -8,7 +8,7 @@
 // composed again, once per tick, when the module's frame is complete (never from
 // requestAnimationFrame, which would wake the rendering pipeline). It lives beside the module,
 // in the engine's worker (engine.js).
-import { MergeBoxes, Overlaps } from '../shared/boxes.js';
+import { MergeBoxes, Overlaps, Union } from '../shared/boxes.js';
 import { Painter } from './surfaces.js';
 
 // The drawing side: owns the canvas and the surfaces' pixels (surfaces.js), applies the
@@ -146,6 +146,27 @@ export function Composer(notify) {
     ctx.restore();
   }
 
+  // The boxes grown until each holds whole every painted control it meets: the canvas
+  // antialiases a shape cut by a clip otherwise than the whole shape, and which boxes a frame
+  // composes depends on the frames composed with it.
+  function Whole(boxes, shownItems) {
+    for (let grew = true; grew;) {
+      grew = false;
+      boxes = MergeBoxes(boxes.map((box) => {
+        let b = box;
+        for (const item of shownItems) {
+          const i = item.box;
+          if (!Overlaps(i, b) || (i[0] >= b[0] && i[1] >= b[1] && i[2] <= b[2] && i[3] <= b[3]))
+            continue;
+          b = Union(b, i);
+          grew = true;
+        }
+        return b;
+      }));
+    }
+    return boxes;
+  }
+
   // A frame: the module's drawing, then what it changed composed into the window's canvas,
   // and sent to the page for a surface of its own while it is shown (indices in shown).
   function Frame(m) {
@@ -175,7 +196,7 @@ export function Composer(notify) {
     items.length = m.itemCount;
     for (const [k, item] of m.changes) items[k] = item;
     const shownItems = items.filter((item) => item);
-    for (const box of MergeBoxes(boxes)) Compose(box, shownItems);
+    for (const box of Whole(MergeBoxes(boxes), shownItems)) Compose(box, shownItems);
   }
 
   // The page's fonts, for a worker, which has none of the page's.

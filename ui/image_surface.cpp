@@ -39,8 +39,16 @@ void MergeRects(std::vector<QRect>& rects) {
   size_t kept = 0;
   for (size_t n = 0; n < rects.size(); ++n) {
     QRect r = rects[n];
+    bool covered = false;
     for (size_t i = 0; i < kept;) {
       const QRect& k = rects[i];
+      // One already kept covers it (a frame repaints much of what it restores): the rest are
+      // unchanged, and so is what they join.
+      if (k.left() <= r.left() && k.top() <= r.top() && k.right() >= r.right() &&
+          k.bottom() >= r.bottom()) {
+        covered = true;
+        break;
+      }
       const int left = std::min(k.left(), r.left()), right = std::max(k.right(), r.right());
       const int top = std::min(k.top(), r.top()), bottom = std::max(k.bottom(), r.bottom());
       if (area(right - left + 1, bottom - top + 1) <=
@@ -52,7 +60,7 @@ void MergeRects(std::vector<QRect>& rects) {
         ++i;
       }
     }
-    rects[kept++] = r;
+    if (!covered) rects[kept++] = r;
   }
   rects.resize(kept);
 }
@@ -357,10 +365,13 @@ QRect ImageSurface::DevicePixels(const QRect& logical) const {
 void ImageSurface::CopyFrom(const QImage& source, const QRect& logical) {
   const QRect device = DevicePixels(logical);
   if (device.isEmpty()) return;
-  const int bytes = device.width() * 4;
+  const size_t bytes = static_cast<size_t>(device.width()) * 4;
+  // The rows found once: each scanLine() asks whether the image is shared.
+  uchar* to = image_.bits() + device.x() * 4;
+  const uchar* from = source.constBits() + device.x() * 4;
+  const qsizetype stride = image_.bytesPerLine(), sourceStride = source.bytesPerLine();
   for (int y = device.top(); y <= device.bottom(); ++y)
-    std::memcpy(image_.scanLine(y) + device.x() * 4, source.constScanLine(y) + device.x() * 4,
-                static_cast<size_t>(bytes));
+    std::memcpy(to + y * stride, from + y * sourceStride, bytes);
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
@@ -453,6 +464,7 @@ void ImageSurface::PaintNow(const Drawn& d, bool outline) {
       // The outline and the filling have one colour: which is set first does not matter.
       const bool outlineSet = outline && SetOutline(rect, d.colour);
       if (outlineSet && !filled) break;
+      if (filled && (outlineSet || !outline) && SetFilling(rect, d.colour)) break;
       Use(p, outline && !outlineSet ? std::optional<Rgb>(d.colour) : std::nullopt,
           filled ? std::optional<Rgb>(d.colour) : std::nullopt);
       p.drawRect(rect);
@@ -476,27 +488,59 @@ void ImageSurface::PaintNow(const Drawn& d, bool outline) {
   }
 }
 
-bool ImageSurface::SetOutline(const QRectF& twips, Rgb colour) {
+std::optional<QRect> ImageSurface::OutlinePixels(const QRectF& twips) const {
   // Only where the pixels are known to be those of Qt's one-pixel cosmetic outline: at a ratio
   // of 1 it sets, of a rectangle of at least two device pixels each way that lies inside the
   // image, the edges of the pixels that hold its corners (its corners mapped as the painter
   // maps them). Elsewhere Qt draws it, through a stroker that sets pixel after pixel.
-  if (screenRatio_ != 1 || zoom_ != 1) return false;
+  if (screenRatio_ != 1 || zoom_ != 1) return std::nullopt;
   const double scale = zoom_ / kTwipsPerPixel;
   const double x1 = twips.left() * scale, x2 = (twips.left() + twips.width()) * scale;
   const double y1 = twips.top() * scale, y2 = (twips.top() + twips.height()) * scale;
-  if (!(x1 >= 0 && y1 >= 0 && x2 < image_.width() - 1 && y2 < image_.height() - 1)) return false;
-  if (x2 - x1 < 2 || y2 - y1 < 2) return false;
-  const int left = static_cast<int>(x1), right = static_cast<int>(x2);
-  const int top = static_cast<int>(y1), bottom = static_cast<int>(y2);
-  const uint32_t pixel =
-      0xff000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | uint32_t{colour.b};
+  if (!(x1 >= 0 && y1 >= 0 && x2 < image_.width() - 1 && y2 < image_.height() - 1))
+    return std::nullopt;
+  if (x2 - x1 < 2 || y2 - y1 < 2) return std::nullopt;
+  return QRect(QPoint(static_cast<int>(x1), static_cast<int>(y1)),
+               QPoint(static_cast<int>(x2), static_cast<int>(y2)));
+}
+
+namespace {
+
+uint32_t PixelOf(Rgb colour) {
+  return 0xff000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | uint32_t{colour.b};
+}
+
+}  // namespace
+
+bool ImageSurface::SetOutline(const QRectF& twips, Rgb colour) {
+  const std::optional<QRect> box = OutlinePixels(twips);
+  if (!box) return false;
+  const int left = box->left(), right = box->right(), top = box->top(), bottom = box->bottom();
+  const uint32_t pixel = PixelOf(colour);
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   auto row = [&](int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); };
   std::fill(row(top) + left, row(top) + right + 1, pixel);
   std::fill(row(bottom) + left, row(bottom) + right + 1, pixel);
   for (int y = top + 1; y < bottom; ++y) row(y)[left] = row(y)[right] = pixel;
+  return true;
+}
+
+bool ImageSurface::SetFilling(const QRectF& twips, Rgb colour) {
+  // Where the outline is set directly: Qt's filling lies within the outline's pixels and covers
+  // all inside them, and the outline is drawn with the filling or later over it (a panel's),
+  // so the whole box filled gives the same picture.
+  const std::optional<QRect> box = OutlinePixels(twips);
+  if (!box) return false;
+  const uint32_t pixel = PixelOf(colour);
+  uchar* bits = image_.bits() + box->left() * 4;
+  const qsizetype stride = image_.bytesPerLine();
+  // The first row set, and copied to the others.
+  uchar* first = bits + box->top() * stride;
+  std::fill_n(reinterpret_cast<uint32_t*>(first), box->width(), pixel);
+  const size_t bytes = static_cast<size_t>(box->width()) * 4;
+  for (int y = box->top() + 1; y <= box->bottom(); ++y)
+    std::memcpy(bits + y * stride, first, bytes);
   return true;
 }
 

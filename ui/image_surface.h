@@ -102,6 +102,11 @@ class ImageSurface final : public Surface {
   // Sets the pixels of a rectangle's outline directly where they are known to be those Qt
   // paints; false where it must be painted.
   bool SetOutline(const QRectF& twips, Rgb colour);
+  // Sets the pixels of a rectangle's filling directly, where its outline is set directly too;
+  // false where it must be painted.
+  bool SetFilling(const QRectF& twips, Rgb colour);
+  // The device pixels of a rectangle's outline where SetOutline sets it, the edges included.
+  std::optional<QRect> OutlinePixels(const QRectF& twips) const;
   // One painter serves every primitive, frame after frame, until the image is read (a reader
   // may keep a copy of it) or made anew.
   QPainter& Painter();

@@ -379,7 +379,7 @@ namespace {
 TEST(Surfaces, ARectangleHasThePixelsQtPaintsForItWhereverItLies) {
   // At 100 % a surface sets a rectangle's outline itself instead of through Qt's stroker: the
   // pixels must be those Qt paints, for rectangles anywhere, of any size, on whole, half and
-  // nearly whole pixels, and partly outside the picture, filled or not.
+  // nearly whole pixels, and partly outside the picture, filled or not, and panels.
   DesktopWindow window;
   ImageSurface& surface = window.Pct();
   surface.Clear();
@@ -412,7 +412,10 @@ TEST(Surfaces, ARectangleHasThePixelsQtPaintsForItWhereverItLies) {
     const Rgb c{static_cast<uint8_t>(colour(random)), static_cast<uint8_t>(colour(random)),
                 static_cast<uint8_t>(colour(random))};
     const bool filled = i % 2 == 1;
+    // Some filled ones are panels: the black outline comes after the filling, on its corners.
+    const bool panel = i % 4 == 3;
     surface.Rect(x1, y1, x2, y2, c, filled);
+    if (panel) surface.Rect(x1, y1, x2, y2, Rgb{0, 0, 0}, false);
     {
       QPainter p(&expected);
       p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
@@ -422,6 +425,12 @@ TEST(Surfaces, ARectangleHasThePixelsQtPaintsForItWhereverItLies) {
       p.setPen(pen);
       p.setBrush(filled ? QBrush(QColor(c.r, c.g, c.b)) : QBrush(Qt::NoBrush));
       p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+      if (panel) {
+        pen.setColor(Qt::black);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+      }
     }
     ASSERT_EQ(surface.Image(), expected)
         << "rectangle " << i << ": " << x1 << ", " << y1 << " to " << x2 << ", " << y2;

@@ -273,6 +273,48 @@ describe('running', () => {
       });
     });
 
+  // A picture as the engine answers for it, with the frame it is of: the surfaces'
+  // fingerprints, or one of the window's canvas.
+  const PictureNow = (page, what) => page.evaluate(async (w) => {
+    let picture;
+    if (w === 'surfaces') {
+      const p = await QuindaraPage.pictures();
+      picture = [p.Frm.digest, p.Pct.digest];
+    } else {
+      const image = await QuindaraPage.windowImage();
+      const words = new Uint32Array(image.data.buffer);
+      let h = 2166136261;
+      for (let i = 0; i < words.length; ++i) h = Math.imul(h ^ words[i], 16777619);
+      picture = h >>> 0;
+    }
+    return { what: w, frames: QuindaraPage.state.framesDrawn, picture: picture };
+  }, what);
+
+  it('answers for a picture asked while frames wait to be composed with the frame last drawn',
+    async () => {
+      const asked = [];
+      await WithPage(async (page) => {
+        await page.evaluate(() => QuindaraPage.composeLate(true));
+        const start = (await State(page)).framesDrawn;
+        await ClickControl(page, 'BtGo');
+        for (const [after, what] of [[20, 'surfaces'], [45, 'window'], [70, 'surfaces']]) {
+          await WaitFor(page, (s, f) => s.framesDrawn >= f, { arg: start + after });
+          asked.push(await PictureNow(page, what));
+        }
+        await ClickControl(page, 'BtStop');
+        await WaitFor(page, (s) => !s.running && s.loopDepth === 0);
+      });
+      // The same frames, each drawn by a run that stopped there and composed it whole.
+      for (const seen of asked) {
+        await WithPage(async (page) => {
+          await page.evaluate((f) => QuindaraPage.stopAtFrame(f), seen.frames);
+          await ClickControl(page, 'BtGo');
+          await WaitFor(page, (s) => !s.running && s.loopDepth === 0);
+          assert.deepEqual(await PictureNow(page, seen.what), seen, `frame ${seen.frames}`);
+        });
+      }
+    });
+
   it('goes on through Clear, the options, the arrows and Go, and Stop halts it', async () => {
     await WithPage(async (page) => {
       await ClickControl(page, 'BtGo');

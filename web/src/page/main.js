@@ -38,6 +38,8 @@ window.QuindaraPage = {
     state.frameMs[frames] = null;
     Post({ type: 'markFrame', frames: frames });
   },
+  // While on, the frames of a run are composed only when a picture is asked or the run stops.
+  composeLate: function (on) { Post({ type: 'composeLate', on: on }); },
   placeOf: PlaceOf,
   pictures: Pictures,
   surfacePictures: SurfacePictures,

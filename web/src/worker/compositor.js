@@ -8,7 +8,7 @@
 // composed again, once per tick, when the module's frame is complete (never from
 // requestAnimationFrame, which would wake the rendering pipeline). It lives beside the module,
 // in the engine's worker (engine.js).
-import { MergeBoxes, Overlaps } from '../shared/boxes.js';
+import { MergeBoxes, Overlaps, Union } from '../shared/boxes.js';
 import { Painter } from './surfaces.js';
 
 // The drawing side: owns the canvas and the surfaces' pixels (surfaces.js), applies the
@@ -29,6 +29,51 @@ export function Composer(notify) {
   const Dev = (v) => Math.round(v * scale);
   const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
 
+  // The pictures of the painted labels' faces with their texts, by what they were drawn with
+  // and then by text: Lb1 shows the same few hundred volumes every revolution, and copying a
+  // face costs less than drawing its text. Kept only where the copy is the very pixels of the
+  // drawing: a face, and any clip, on whole device pixels, filled with an opaque colour.
+  const labelPictures = new Map();
+  let labelPixels = 0;
+  const kLabelPixelsKept = 1 << 20;
+
+  function LabelPicture(item) {
+    if (item.text === undefined || typeof OffscreenCanvas !== 'function' ||
+      !/^#[0-9a-f]{6}$/i.test(item.fill)) return null;
+    const [x0, y0, x1, y1] = item.face.map((v) => v * scale);
+    const whole = (v) => Number.isInteger(v * scale);
+    if (![x0, y0, x1, y1].every(Number.isInteger) || x1 <= x0 || y1 <= y0 ||
+      (item.clip && !item.clip.every(whole))) return null;
+    const terms = [item.face.join(), item.x, item.baseline, item.font, item.colour, item.fill,
+      scale].join('|');
+    let kept = labelPictures.get(terms);
+    if (!kept) {
+      kept = new Map();
+      labelPictures.set(terms, kept);
+    }
+    let picture = kept.get(item.text);
+    if (!picture) {
+      if (labelPixels > kLabelPixelsKept) {
+        for (const [t, k] of labelPictures) if (k !== kept) labelPictures.delete(t);
+        kept.clear();
+        labelPixels = 0;
+      }
+      const c = new OffscreenCanvas(x1 - x0, y1 - y0);
+      const g = c.getContext('2d', { alpha: false });
+      g.setTransform(scale, 0, 0, scale, -x0, -y0);
+      g.fillStyle = item.fill;
+      const f = item.face;
+      g.fillRect(f[0], f[1], f[2] - f[0], f[3] - f[1]);
+      g.font = item.font;
+      g.fillStyle = item.colour;
+      g.fillText(item.text, item.x, item.baseline);
+      picture = c.transferToImageBitmap();
+      kept.set(item.text, picture);
+      labelPixels += c.width * c.height;
+    }
+    return { picture: picture, x: x0, y: y0 };
+  }
+
   function Paint(item) {
     const b = item.box;
     ctx.save();
@@ -40,6 +85,12 @@ export function Composer(notify) {
     ctx.fillStyle = item.fill;
     switch (item.kind) {
       case 'label': {
+        const kept = LabelPicture(item);
+        if (kept) {
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.drawImage(kept.picture, kept.x, kept.y);
+          break;
+        }
         const f = item.face;
         ctx.fillRect(f[0], f[1], f[2] - f[0], f[3] - f[1]);
         ctx.beginPath();
@@ -95,6 +146,27 @@ export function Composer(notify) {
     ctx.restore();
   }
 
+  // The boxes grown until each holds whole every painted control it meets: the canvas
+  // antialiases a shape cut by a clip otherwise than the whole shape, and which boxes a frame
+  // composes depends on the frames composed with it.
+  function Whole(boxes, shownItems) {
+    for (let grew = true; grew;) {
+      grew = false;
+      boxes = MergeBoxes(boxes.map((box) => {
+        let b = box;
+        for (const item of shownItems) {
+          const i = item.box;
+          if (!Overlaps(i, b) || (i[0] >= b[0] && i[1] >= b[1] && i[2] <= b[2] && i[3] <= b[3]))
+            continue;
+          b = Union(b, i);
+          grew = true;
+        }
+        return b;
+      }));
+    }
+    return boxes;
+  }
+
   // A frame: the module's drawing, then what it changed composed into the window's canvas,
   // and sent to the page for a surface of its own while it is shown (indices in shown).
   function Frame(m) {
@@ -124,7 +196,7 @@ export function Composer(notify) {
     items.length = m.itemCount;
     for (const [k, item] of m.changes) items[k] = item;
     const shownItems = items.filter((item) => item);
-    for (const box of MergeBoxes(boxes)) Compose(box, shownItems);
+    for (const box of Whole(MergeBoxes(boxes), shownItems)) Compose(box, shownItems);
   }
 
   // The page's fonts, for a worker, which has none of the page's.

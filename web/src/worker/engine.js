@@ -57,6 +57,10 @@ const queue = [];
 let waiter = null;
 let timer = null;
 let nextTickMs = 0;
+// When the window's canvas was last composed; whether the frames of a run are composed only
+// when a picture is asked or the run stops (for the tests, as on a machine always late).
+let composedMs = 0;
+let composeLate = false;
 let hidden = false;
 let isClosed = false;
 let startUpShown = false;
@@ -163,6 +167,7 @@ function FlushFrame() {
     if (s && !s.place && Seen(s.control)) shown.push(i);
   });
   const shownKey = shown.join();
+  composedMs = Now();
   if (recorder.empty() && shownKey === shownBefore) return;
   shownBefore = shownKey;
   const changes = [];
@@ -192,12 +197,24 @@ function SendUpdate(extra) {
   Post(m);
 }
 
+// Whether the frame just drawn waits to be composed with the next: while the next tick is
+// already due, composing now would only delay it (on a slow machine, a late tick past the
+// catch-up is lost), and the next frame's composing shows both. Not for longer than the
+// catch-up: the window shows a frame at least that often. A picture asked for meanwhile
+// composes what waits first.
+function Late() {
+  if (timer === null) return false;
+  if (composeLate) return true;
+  const now = Now();
+  return now >= nextTickMs && now - composedMs < kCatchUpMs;
+}
+
 // The timer ticks while a frame loop waits (an idle window does not wake a hundred times a
 // second for nothing), timed from before the frame is composed.
 function Report(framesDrawn, running, loopDepth, crankAngle, cycleCount, dispX, slideX, atmY) {
   if (loopDepth > 0 && timer === null) StartTimer();
   else if (loopDepth === 0 && timer !== null) StopTimer();
-  FlushFrame();
+  if (!Late()) FlushFrame();
   const stateChanged = running !== state.running || loopDepth !== state.loopDepth;
   Object.assign(state, {
     framesDrawn: framesDrawn, running: running, loopDepth: loopDepth, crankAngle: crankAngle,
@@ -383,8 +400,10 @@ const kHandlers = {
   },
   stopAtFrame: function (m) { stopAtFrames = m.frames; },
   markFrame: function (m) { marks.add(m.frames); },
+  composeLate: function (m) { composeLate = m.on; },
   // What the page holds is brought up to date: everything held, and the state.
   sync: (m) => Ask(m, () => {
+    FlushFrame();
     TakeHeld();
     SendUpdate();
     return true;
@@ -397,6 +416,7 @@ const kHandlers = {
 // The page's copy of the controls first, as the pictures show them: the lesson tools place the
 // painted controls in a saved picture where the page has them.
 function AskPicture(m) {
+  FlushFrame();
   TakeHeld();
   SendUpdate();
   Ask(m, () => composer.handle({ type: m.type }));

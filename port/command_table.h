@@ -23,8 +23,11 @@ enum class Command {
   ZoomIn,
   ZoomOut,
   ZoomReset,
+  KeepLoop,
+  RemoveKeptLoops,
+  IdealCycle,
 };
-inline constexpr size_t kCommandCount = 11;
+inline constexpr size_t kCommandCount = 14;
 
 // Which front ends offer a command.
 enum class FrontEnds { Both, Desktop, Page };
@@ -84,6 +87,17 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
      "", ""},
     {Command::ZoomReset, "dimensione-normale", "Ctrl+0", "", "", "", "", false,
      FrontEnds::Desktop, "", "", ""},
+    {Command::KeepLoop, "tieni-ciclo", "Ctrl+K", "Ctrl+K", "Tieni il ciclo", "",
+     "tiene sul diagramma l'ultimo ciclo completo, in un colore chiaro, con la sua impostazione "
+     "e la sua energia nella legenda (fino a quattro: il quinto prende il posto del più vecchio)",
+     true, FrontEnds::Both, "", "", ""},
+    {Command::RemoveKeptLoops, "togli-cicli", "Ctrl+Shift+K", "Ctrl+Shift+K",
+     "Togli i cicli tenuti", "", "toglie dal diagramma i cicli tenuti", true, FrontEnds::Both,
+     "", "", ""},
+    {Command::IdealCycle, "ciclo-ideale", "Ctrl+I", "Ctrl+I", "Ciclo ideale", "",
+     "mostra o nasconde il ciclo ideale di Stirling dell'impostazione di ora, con la sua "
+     "energia, la parte che ne fa il ciclo reale e il limite di Carnot",
+     true, FrontEnds::Both, "", "", ""},
 }};
 // clang-format on
 }  // namespace command_rows

@@ -18,6 +18,7 @@ enum class SettingAction {
   Option,       // one of the values: clicks that value's option
   Presses,      // a whole number: that many clicks of the up control, of the down one if negative
   Instruments,  // "1": shows the instruments
+  IdealCycle,   // "1": shows the ideal cycle on the diagram
   Start,        // "1": clicks Go
 };
 
@@ -46,8 +47,8 @@ struct SettingRow {
   Control up = Control::kCount, down = Control::kCount;
 };
 
-enum class Setting { Temperature, Membrane, Linkage, Pressure, Instruments, Start };
-inline constexpr size_t kSettingCount = 6;
+enum class Setting { Temperature, Membrane, Linkage, Pressure, Instruments, Ideal, Start };
+inline constexpr size_t kSettingCount = 7;
 
 // The value an option row or a switch takes, "1" for a switch.
 inline constexpr char kSwitchOn[] = "1";
@@ -84,6 +85,9 @@ inline constexpr std::array<SettingRow, kSettingCount> kRows = {{
      {{kUnused, kUnused, kUnused, kUnused}}, 0, -20, 20, 50, C::BtPp, C::BtPm},
     {"strumenti", SettingAction::Instruments,
      "mostra gli strumenti: pannello numerico, coppia, Step e Relazione (come Ctrl+D)", "",
+     {{{kSwitchOn, kNone, "", ""}, kUnused, kUnused, kUnused}}, 1},
+    {"ideale", SettingAction::IdealCycle,
+     "mostra il ciclo ideale di Stirling e il limite di Carnot sul diagramma (come Ctrl+I)", "",
      {{{kSwitchOn, kNone, "", ""}, kUnused, kUnused, kUnused}}, 1},
     {"avvia", SettingAction::Start, "avvia il motore dopo l'apertura (come Go)", "",
      {{{kSwitchOn, C::BtGo, "", ""}, kUnused, kUnused, kUnused}}, 1},

@@ -8,6 +8,7 @@
 #include "port/control_table.h"
 #include "render/engine_drawing.h"
 #include "render/pv_diagram.h"
+#include "run/diagram_views.h"
 #include "run/indicators.h"
 #include "run/phase_captions.h"
 #include "run/step_history.h"
@@ -57,6 +58,7 @@ void AdvanceCrankAngles(Simulator& sim) {
   ShowRevolutionEnergy(sim.win, energy);
   sim.steps.shown.lastRevolution = energy;
   RecordRevolution(sim.recorder, sim.framesDrawn, energy);
+  EndTrackedRevolution(sim, energy);
 }
 
 // Steps 11 and 12, and what they showed kept for a step back to show again.
@@ -171,8 +173,10 @@ void DrawLinkageOverSlider(SimState& s, Surface& frm) {
 // for the next segment.
 void PlotCurrentPoint(Simulator& sim) {
   SimState& s = sim.st;
-  if (s.StepOnce && sim.singleFrame == Simulator::SingleFrame::kRestart) KeepTracePoint(s);
+  const bool restarted = s.StepOnce && sim.singleFrame == Simulator::SingleFrame::kRestart;
+  if (restarted) KeepTracePoint(s);
   DrawTraceSegment(s, sim.win.Pct());
+  TrackTraceSegment(sim, restarted);
   PlaceDiagramMarkers(s, sim.win);
   KeepTracePoint(s);
 }

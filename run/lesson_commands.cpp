@@ -2,6 +2,7 @@
 #include "run/lesson_commands.h"
 
 #include "run/data_export.h"
+#include "run/diagram_views.h"
 #include "run/instruments.h"
 #include "run/presets.h"
 
@@ -16,7 +17,16 @@ CommandResult RunCommand(Simulator& sim, Command command) {
       ToggleInstruments(sim);
       break;
     case Command::SaveData:
-      result.data = DataCsv(sim.recorder);
+      result.data = DataCsv(sim.recorder) + KeptLoopsCsv(sim.views);
+      break;
+    case Command::KeepLoop:
+      KeepLoop(sim);
+      break;
+    case Command::RemoveKeptLoops:
+      RemoveKeptLoops(sim);
+      break;
+    case Command::IdealCycle:
+      ToggleIdealCycle(sim);
       break;
     case Command::CopyLink:
       result.data = PresetQuery(sim);

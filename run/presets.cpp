@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "run/diagram_views.h"
 #include "run/dispatch.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
@@ -49,6 +50,9 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
       case SettingAction::Instruments:
         steps.push_back({true, kNone});
         break;
+      case SettingAction::IdealCycle:
+        steps.push_back({false, kNone, true});
+        break;
     }
   }
   return steps;
@@ -59,6 +63,9 @@ void ApplyPresetStep(Simulator& sim, const PresetStep& step) {
   if (step.showInstruments) {
     if (!sim.started) WindowActivated(sim);
     ShowInstruments(sim, true);
+  } else if (step.showIdealCycle) {
+    if (!sim.started) WindowActivated(sim);
+    ShowIdealCycle(sim, true);
   } else if (step.control != kNone) {
     ControlClicked(sim, step.control);
   }
@@ -91,6 +98,9 @@ std::string PresetQuery(const Simulator& sim) {
       }
       case SettingAction::Instruments:
         if (sim.instrumentsShown) add(spec, kSwitchOn);
+        break;
+      case SettingAction::IdealCycle:
+        if (sim.views.idealShown) add(spec, kSwitchOn);
         break;
       case SettingAction::Start:
         if (sim.st.Running && sim.runCounters != nullptr) add(spec, kSwitchOn);

@@ -18,10 +18,12 @@
 
 namespace quindara {
 
-// One step of applying a preset: a control's click, or showing the instruments.
+// One step of applying a preset: a control's click, or showing the instruments or the ideal
+// cycle.
 struct PresetStep {
   bool showInstruments = false;
   Control control = Control::kCount;
+  bool showIdealCycle = false;
 };
 // The clicks a preset makes, in the table's order; Go, when asked for, is the last.
 std::vector<PresetStep> PresetSteps(const Preset& preset);

@@ -115,6 +115,8 @@ class ControlAccessible : public QAccessibleWidget {
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
     if (t == QAccessible::Description) {
       if (!IsWindow() && Own() == Control::PcC) return GaugeDescription(*window);
+      // The diagram's description says what its views show too (MainWindow::DescribeDiagramViews).
+      if (!IsWindow() && Own() == Control::Pct) return widget()->accessibleDescription();
       return QString::fromUtf8(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description);
     }
     return QAccessibleWidget::text(t);

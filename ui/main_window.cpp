@@ -701,6 +701,18 @@ void MainWindow::ShowSelected(Control option) {
   static_cast<QAbstractButton*>(Widget(option))->setChecked(true);
 }
 
+// The diagram box's description, with what its views show after it; a screen reader reading
+// the box hears it, and one following it is told of the change.
+void MainWindow::DescribeDiagramViews(const std::string& text) {
+  if (sim_.closed) return;
+  QWidget* box = Widget(Control::Pct);
+  QString description = QString::fromUtf8(AccessibleTextOf(Control::Pct).description);
+  if (!text.empty()) description += QLatin1Char(' ') + QString::fromStdString(text);
+  box->setAccessibleDescription(description);
+  QAccessibleEvent event(box, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 void MainWindow::RequestClose() {
   if (sim_.closed) return;
   close();

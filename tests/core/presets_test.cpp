@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "port/catalogue.h"
+#include "run/diagram_views.h"
 #include "run/dispatch.h"
 #include "run/instruments.h"
 #include "run/utf8_text.h"
@@ -32,6 +33,7 @@ struct Outcome {
   int presses = 0;              // up-arrow clicks, negative for the down arrow
   bool instruments = false;
   bool started = false;  // a run was started
+  bool ideal = false;    // the ideal cycle is shown
 };
 
 struct Case {
@@ -60,9 +62,12 @@ const Case kCases[] = {
     {"pressione=0", {}, {}},
     {"strumenti=1", {C::OpT1, C::OpV0, C::kCount, 0, true}, {}},
     {"avvia=1", {C::OpT1, C::OpV0, C::kCount, 0, false, true}, {}},
+    {"ideale=1", {C::OpT1, C::OpV0, C::kCount, 0, false, false, true}, {}},
     {"temperatura=150&membrana=3&meccanismo=lineare&pressione=-2&strumenti=1&avvia=1",
      {C::OpT2, C::OpV2, C::OptL, -2, true, true},
      {}},
+    {"ideale=1&temperatura=200&avvia=1", {C::OpT3, C::OpV0, C::kCount, 0, false, true, true}, {}},
+    {"ideale=0&ideale=si", {}, {{"«0»", "«ideale»", ": 1."}, {"«si»", "«ideale»"}}},
     // The order of the address does not matter: the table's does.
     {"avvia=1&pressione=1&temperatura=200", {C::OpT3, C::OpV0, C::kCount, 1, false, true}, {}},
     // The last of repeated values wins; a refused repeat leaves the valid one.
@@ -198,6 +203,7 @@ TEST(Presets, TableOfCases) {
     EXPECT_EQ(rig.win.Props(C::LabE).visible, e.instruments);
     EXPECT_EQ(rig.win.Props(C::PcC).visible, e.instruments);
     EXPECT_EQ(started, e.started);
+    EXPECT_EQ(rig.sim.views.idealShown, e.ideal);
     // Go's run was ended by the script's Stop.
     EXPECT_FALSE(rig.sim.st.Running);
   }
@@ -214,8 +220,10 @@ TEST(Presets, QueryOfTheCurrentSettingsReproducesThem) {
   for (int i = 0; i < 3; ++i) ControlClicked(rig.sim, C::BtPm);
   ControlClicked(rig.sim, C::BtPp);
   ToggleInstruments(rig.sim);
+  ToggleIdealCycle(rig.sim);
   const std::string query = PresetQuery(rig.sim);
-  EXPECT_EQ(query, "temperatura=200&membrana=5&meccanismo=lineare&pressione=-2&strumenti=1");
+  EXPECT_EQ(query,
+            "temperatura=200&membrana=5&meccanismo=lineare&pressione=-2&strumenti=1&ideale=1");
 
   const PresetParse parse = ParsePreset(PairsFromQuery("?" + query));
   EXPECT_TRUE(parse.errors.empty());

@@ -85,9 +85,14 @@ constexpr Named<int> kEvents[] = {
 };
 
 constexpr Named<int> kLessonEvents[] = {
-    {"Preset", quindara::kPresetEvent},   {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
-    {"Data", quindara::kDataEvent},       {"Link", quindara::kLinkEvent},
+    {"Preset", quindara::kPresetEvent},
+    {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
+    {"Data", quindara::kDataEvent},
+    {"Link", quindara::kLinkEvent},
     {"Pointer", quindara::kPointerEvent},
+    {"KeepLoop", quindara::kKeepLoopEvent},
+    {"RemoveKeptLoops", quindara::kRemoveKeptLoopsEvent},
+    {"IdealCycle", quindara::kIdealCycleEvent},
 };
 
 // A text as a JavaScript string literal (also valid JSON).

@@ -11,8 +11,11 @@ inline constexpr int kToggleInstrumentsEvent = 3;  // Ctrl+D
 inline constexpr int kDataEvent = 4;               // the data file: Ctrl+E, the diagram's menu
 inline constexpr int kLinkEvent = 5;               // the link of the current settings
 inline constexpr int kPointerEvent = 6;            // the pointer over the diagram moved
+inline constexpr int kKeepLoopEvent = 7;           // the diagram's views: Ctrl+K, the menu
+inline constexpr int kRemoveKeptLoopsEvent = 8;    // Ctrl+Shift+K, the menu
+inline constexpr int kIdealCycleEvent = 9;         // Ctrl+I, the menu
 inline constexpr int kFirstLessonEvent = kPresetEvent;
-inline constexpr int kLastLessonEvent = kPointerEvent;
+inline constexpr int kLastLessonEvent = kIdealCycleEvent;
 }  // namespace quindara
 
 extern "C" {
@@ -31,4 +34,6 @@ void quindara_link_ready(const char* query);
 // The point under the pointer, in twips of the diagram box.
 void quindara_pointer_at(double* twipsX, double* twipsY);
 void quindara_readout_ready(const char* text);
+// What screen readers hear of the diagram's views, each time it changes (empty: none shown).
+void quindara_views_described(const char* text);
 }

@@ -26,5 +26,8 @@ mergeInto(LibraryManager.library, {
   },
   quindara_readout_ready: function (text) {
     QuindaraEngine.readoutReady(UTF8ToString(text));
+  },
+  quindara_views_described: function (text) {
+    QuindaraEngine.viewsDescribed(UTF8ToString(text));
   }
 });

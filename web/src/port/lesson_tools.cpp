@@ -65,6 +65,15 @@ void HandleLessonEvent(Simulator& sim, int event) {
     case kPointerEvent:
       AnswerPointer(sim);
       break;
+    case kKeepLoopEvent:
+      RunCommand(sim, Command::KeepLoop);
+      break;
+    case kRemoveKeptLoopsEvent:
+      RunCommand(sim, Command::RemoveKeptLoops);
+      break;
+    case kIdealCycleEvent:
+      RunCommand(sim, Command::IdealCycle);
+      break;
     default:
       break;
   }

@@ -7,6 +7,7 @@
 
 #include "port/accessible_text.h"
 #include "run/dispatch.h"
+#include "web/src/port/lesson_bridge.h"
 #include "web/src/port/lesson_tools.h"
 #include "web/src/port/page_bridge.h"
 
@@ -80,6 +81,11 @@ void WebWindow::Dispatch(int event) {
         ControlClicked(sim_, static_cast<Control>(event - kFirstClickEvent));
       break;
   }
+}
+
+void WebWindow::DescribeDiagramViews(const std::string& text) {
+  if (sim_.closed) return;
+  quindara_views_described(text.c_str());
 }
 
 void WebWindow::RequestClose() {

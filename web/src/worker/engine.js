@@ -524,5 +524,6 @@ export const imports = {
   presetApplied: () => ToLesson('presetApplied'),
   dataReady: (csv) => ToLesson('dataReady', csv),
   linkReady: (settings) => ToLesson('linkReady', settings),
-  readoutReady: (text) => ToLesson('readoutReady', text)
+  readoutReady: (text) => ToLesson('readoutReady', text),
+  viewsDescribed: (text) => ToLesson('viewsDescribed', text)
 };

@@ -28,15 +28,19 @@ const kActions = {
   finestra: () => SavePicture('finestra'),
   diagramma: () => SavePicture('diagramma'),
   collegamento: AskLink,
+  'tieni-ciclo': () => Push(LessonEvent.KeepLoop),
+  'togli-cicli': () => Push(LessonEvent.RemoveKeptLoops),
+  'ciclo-ideale': () => Push(LessonEvent.IdealCycle),
 };
 
-// The page's commands with a key of Ctrl and a letter, by the letter: Ctrl+D, Ctrl+E, Ctrl+S.
+// The page's commands with a key of Ctrl (and Shift) and a letter, by the letter, 'shift+' before
+// it with Shift: Ctrl+D, Ctrl+E, Ctrl+S, Ctrl+K, Ctrl+Shift+K, Ctrl+I.
 function LetterKeys() {
   const keys = {};
   for (const [id, command] of Object.entries(Commands)) {
-    const letter = /^Ctrl\+([A-Z])$/.exec(command.key);
+    const letter = /^Ctrl\+(Shift\+)?([A-Z])$/.exec(command.key);
     if (letter && command.frontEnds !== 'desktop' && kActions[id])
-      keys[letter[1].toLowerCase()] = kActions[id];
+      keys[(letter[1] ? 'shift+' : '') + letter[2].toLowerCase()] = kActions[id];
   }
   return keys;
 }
@@ -51,12 +55,12 @@ export function OnKey(e) {
     }
     return;
   }
-  if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
+  if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
   // By the letter, or by the key's place where the layout writes no Latin letter.
   const keys = kKeys;
   const letter = /^[a-z]$/i.test(e.key) ? e.key.toLowerCase() : e.code.replace(/^Key/, '')
     .toLowerCase();
-  const action = keys[letter];
+  const action = keys[(e.shiftKey ? 'shift+' : '') + letter];
   if (!action) return;
   e.preventDefault();
   if (!e.repeat) action();

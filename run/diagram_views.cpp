@@ -191,7 +191,9 @@ std::vector<PanelLine> ViewsPanelLines(const Simulator& sim) {
     const bool someIdeal = std::isfinite(ideal.joules) && std::abs(ideal.joules) >= 0.5;
     if (!someIdeal)
       lines.push_back({FillText(Text(Message::IdealCycleNoShare), {kNoShare}), kWhite, true});
-    else if (!real.known)
+    // As LabE: "calcolo..." from a reset of the count (a setting, an arrow) to the second
+    // revolution after it.
+    else if (!real.known || sim.st.CycleCount == 0)
       lines.push_back(
           {FillText(Text(Message::IdealCycleNoShare), {Text(Message::Calculating)}), kWhite, true});
     else

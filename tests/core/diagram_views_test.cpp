@@ -133,6 +133,12 @@ TEST(DiagramViews, IdealCycleAtEverySettingIsTheFormulasArea) {
 
       // The panel lies left of both the ideal cycle and the live loop.
       EXPECT_LT(panelRight - kOriginX, vMin / 2);
+
+      // Another setting: the real loop's share waits, as LabE does, for a whole revolution.
+      ControlClicked(rig.sim, temperature.control == C::OpT2 ? C::OpT3 : C::OpT2);
+      EXPECT_TRUE(Contains(ViewsDescription(rig.sim), FillText(Text(Message::IdealCycleNoShare),
+                                                               {Text(Message::Calculating)})))
+          << ViewsDescription(rig.sim);
     }
   }
 }

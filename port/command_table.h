@@ -71,8 +71,9 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
      "copia l'indirizzo della pagina con le impostazioni di ora", true, FrontEnds::Page, "",
      "", ""},
     {Command::DiagramMenu, "menu", "", "clic destro", "Diagramma", "",
-     "sul diagramma: salva i dati, la finestra o il solo diagramma", false, FrontEnds::Both, "",
-     "", ""},
+     "sul diagramma: salva i dati, la finestra o il solo diagramma, tiene i cicli, mostra il "
+     "ciclo ideale",
+     false, FrontEnds::Both, "", "", ""},
     {Command::FullScreen, "schermo-intero", "F11", "F11", "Schermo intero", "Schermo intero",
      "schermo intero, il disegno alla scala più grande che ci sta; F11 o Esc riportano la "
      "finestra com'era",

@@ -832,6 +832,13 @@ void MainWindow::ShowSelected(Control option) {
   static_cast<QAbstractButton*>(Widget(option))->setChecked(true);
 }
 
+// The diagram box's description, with what its views show after it; a screen reader reading
+// the box hears it, and one following it is told of the change.
+void MainWindow::DescribeDiagramViews(const std::string& text) {
+  if (sim_.closed) return;
+  SetAccessibleViews(Widget(Control::Pct), QString::fromStdString(text));
+}
+
 void MainWindow::RequestClose() {
   if (sim_.closed) return;
   close();

@@ -41,6 +41,7 @@ class MainWindow : public QWidget, public Window, public ControlWidgets {
   void MoveTop(Control control, float top) override;
   void SetGeometry(Control control, float left, float top, float width, float height) override;
   void ShowSelected(Control option) override;
+  void DescribeDiagramViews(const std::string& text) override;
   void RequestClose() override;
   void PumpEvents(bool holdUserInput) override;
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's picture and state that the browser build is compared with: offscreen,
 // after start-up, after exactly 300 frames of Go (a revolution), and then with the values on
-// the diagram's axes. Writes startup.png, go300.png, values.png and state.json (of go300) into
-// the folder it is given.
+// the diagram's axes; then, the values taken away, with the diagram's other views on: 600
+// frames more, the last loop kept, "200°", 600 frames more, the ideal cycle shown. Writes
+// startup.png, go300.png, values.png, state.json (of go300) and views.png into the folder it is
+// given.
 //   web_reference DIR
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kFramesOfGo = 300;
+constexpr int kFramesBeforeViews = 600;
 
 bool Save(quindara::MainWindow& window, const QString& path) {
   QCoreApplication::processEvents();
@@ -50,6 +53,25 @@ std::string StateJson(quindara::MainWindow& window) {
          ", \"btexitVisible\": " + shown(Control::btexit) + "}\n";
 }
 
+// Go, and Stop clicked in the wait of the frame that makes `frames` more: a zero timer runs on
+// every pass of the frame loop's pump, before the tick that would end the wait.
+bool RunFrames(quindara::MainWindow& window, int frames) {
+  const int64_t target = window.Sim().framesDrawn + frames;
+  QTimer stopper;
+  stopper.setInterval(0);
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (window.Sim().framesDrawn < target) return;
+    stopper.stop();
+    quindara::ControlClicked(window.Sim(), quindara::Control::BtStop);
+  });
+  stopper.start();
+  quindara::ControlClicked(window.Sim(), quindara::Control::BtGo);
+  if (window.Sim().framesDrawn == target) return true;
+  std::fprintf(stderr, "drew %lld frames instead of %lld\n",
+               static_cast<long long>(window.Sim().framesDrawn), static_cast<long long>(target));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,29 +88,22 @@ int main(int argc, char** argv) {
   QApplication::setActiveWindow(&window);
   while (!window.StartUpDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (!Save(window, dir.filePath("startup.png"))) return 1;
-  const int64_t target = window.Sim().framesDrawn + kFramesOfGo;
-
-  // Stop is clicked in the wait of the 300th frame: a zero timer runs on every pass of the
-  // frame loop's pump, before the tick that would end the wait.
-  QTimer stopper;
-  stopper.setInterval(0);
-  QObject::connect(&stopper, &QTimer::timeout, [&] {
-    if (window.Sim().framesDrawn < target) return;
-    stopper.stop();
-    quindara::ControlClicked(window.Sim(), quindara::Control::BtStop);
-  });
-  stopper.start();
-  quindara::ControlClicked(window.Sim(), quindara::Control::BtGo);
-  if (window.Sim().framesDrawn != target) {
-    std::fprintf(stderr, "drew %lld frames instead of %lld\n",
-                 static_cast<long long>(window.Sim().framesDrawn), static_cast<long long>(target));
-    return 1;
-  }
+  if (!RunFrames(window, kFramesOfGo)) return 1;
   if (!Save(window, dir.filePath("go300.png"))) return 1;
   QFile state(dir.filePath("state.json"));
   if (!state.open(QIODevice::WriteOnly)) return 1;
   state.write(StateJson(window).c_str());
+  state.close();
   quindara::RunCommand(window.Sim(), quindara::Command::AxisValues);
   if (!Save(window, dir.filePath("values.png"))) return 1;
+  // Taken away again, which leaves the diagram as it was, before the other views.
+  quindara::RunCommand(window.Sim(), quindara::Command::AxisValues);
+
+  if (!RunFrames(window, kFramesBeforeViews)) return 1;
+  quindara::RunCommand(window.Sim(), quindara::Command::KeepLoop);
+  quindara::ControlClicked(window.Sim(), quindara::Control::OpT3);
+  if (!RunFrames(window, kFramesBeforeViews)) return 1;
+  quindara::RunCommand(window.Sim(), quindara::Command::IdealCycle);
+  if (!Save(window, dir.filePath("views.png"))) return 1;
   return 0;
 }

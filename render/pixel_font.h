@@ -15,7 +15,8 @@ namespace quindara {
 inline constexpr int kGlyphAdvance = 6;
 inline constexpr int kTextLineHeight = 11;
 
-// Whether the font has a glyph for every character of the UTF-8 text.
+// Whether the font draws every character of the UTF-8 text as itself: from a glyph of its own,
+// or an accented letter (à, é, ü, č, š, ž, ç, ñ …) as its base letter with its mark.
 bool PixelTextDrawable(const std::string& text);
 // The text's width in pixels.
 int PixelTextWidth(const std::string& text);
@@ -24,7 +25,7 @@ int PixelTextWidth(const std::string& text);
 void DrawPixelBox(const SimState& s, Surface& surface, int left, int top, int width, int height,
                   Rgb colour, bool filled);
 // Draws the text on the surface with its top left corner at the surface's pixel (left, top);
-// characters the font lacks are left as blanks.
+// a character the font cannot draw as itself stands as the outline of a box, a glyph wide.
 void DrawPixelText(const SimState& s, Surface& surface, int left, int top, const std::string& text,
                    Rgb colour);
 

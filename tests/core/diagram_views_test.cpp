@@ -251,6 +251,76 @@ TEST(DiagramViews, DataFileHasARowForEachKeptLoop) {
   }
 }
 
+// The pixels of a text as the pixel font sets them, each run of a row as (left, row, length).
+std::vector<std::vector<int>> Ink(const std::string& text) {
+  RecordingSurface surface("Pct");
+  const SimState s;
+  DrawPixelText(s, surface, 0, 10, text, kBlack);
+  std::vector<std::vector<int>> runs;
+  for (const Prim& p : surface.SinceLastClear()) {
+    if (p.op != "line") continue;
+    const int left = static_cast<int>(std::lround((p.args[0] + s.DiagOriginX) / kTwipsPerPixel));
+    const int row = static_cast<int>(std::floor((p.args[1] + s.DiagOriginY) / kTwipsPerPixel));
+    const int right = static_cast<int>(std::floor((p.args[2] + s.DiagOriginX) / kTwipsPerPixel));
+    runs.push_back({left, row, right - left + 1});
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs;
+}
+
+bool Within(const std::vector<std::vector<int>>& part, const std::vector<std::vector<int>>& all) {
+  return std::all_of(part.begin(), part.end(), [&](const std::vector<int>& run) {
+    return std::find(all.begin(), all.end(), run) != all.end();
+  });
+}
+
+// A letter of another language that the font has no glyph of is its base letter with its mark
+// (an i without its dot), drawable; anything else, a malformed byte too, is a box a glyph wide
+// and seven rows high, so that a missing glyph is seen and never breaks the text.
+TEST(DiagramViews, PixelFontDrawsAccentedLettersFromTheirBaseAndTheRestAsABox) {
+  struct Composed {
+    const char* letter;
+    const char* base;
+  };
+  const Composed composed[] = {{"é", "e"}, {"è", "e"}, {"à", "a"}, {"ü", "u"}, {"ö", "o"},
+                               {"č", "c"}, {"š", "s"}, {"ž", "z"}, {"ç", "c"}, {"ñ", "n"},
+                               {"È", "E"}, {"Ü", "U"}, {"Š", "S"}, {"ì", "i"}};
+  for (const Composed& c : composed) {
+    SCOPED_TRACE(c.letter);
+    EXPECT_TRUE(PixelTextDrawable(c.letter));
+    const auto letter = Ink(c.letter), base = Ink(c.base);
+    EXPECT_GT(letter.size(), std::string(c.base) == "i" ? base.size() - 1 : base.size());
+    std::vector<std::vector<int>> body = base;
+    if (std::string(c.base) == "i")  // without its dot, the topmost run
+      body.erase(std::min_element(body.begin(), body.end(),
+                                  [](const auto& a, const auto& b) { return a[1] < b[1]; }));
+    EXPECT_TRUE(Within(body, letter));
+    for (const auto& run : letter) {
+      EXPECT_GE(run[0], 0);
+      EXPECT_LE(run[0] + run[2], kGlyphAdvance - 1);
+    }
+  }
+  const auto box = Ink("\u20AC");  // the euro sign
+  ASSERT_FALSE(box.empty());
+  int top = box.front()[1], bottom = top, left = box.front()[0], right = left;
+  for (const auto& run : box) {
+    top = std::min(top, run[1]);
+    bottom = std::max(bottom, run[1]);
+    left = std::min(left, run[0]);
+    right = std::max(right, run[0] + run[2] - 1);
+  }
+  EXPECT_EQ(bottom - top + 1, 7);
+  EXPECT_EQ(right - left + 1, kGlyphAdvance - 1);
+  for (const char* other : {"\u00DF", "\u0142", "\xC3", "\x80"}) {
+    EXPECT_FALSE(PixelTextDrawable(other)) << other;
+    EXPECT_EQ(Ink(other), box) << other;
+  }
+  // Beside other letters each keeps its own place.
+  EXPECT_EQ(PixelTextWidth("a\u20ACb"), 3 * kGlyphAdvance);
+  const auto row = Ink("a\u20ACb");
+  EXPECT_TRUE(Within(Ink("a"), row));
+}
+
 // Shown and hidden again, the views leave the diagram as the default one draws it.
 TEST(DiagramViews, GoneAgainTheDiagramIsTheDefaultOne) {
   Rig plain, viewed;

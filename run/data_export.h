@@ -20,6 +20,9 @@ std::string FigureHeader(Figure figure);
 std::string FormatDecimal(double value, int decimals);
 // A field as the data file writes it: quoted where it holds a separator, a quote or a line break.
 std::string CsvField(const std::string& text);
+// The separator between the data file's fields in the language of the moment: ';' beside a
+// decimal comma, ',' beside a decimal point.
+char CsvSeparator();
 
 // The data file: the frames since the last Clear, one row each (frame, crank angle, volume,
 // pressure, phase), then, after an empty line, the revolutions completed since then, each with

@@ -8,6 +8,7 @@
 #include "port/figure_table.h"
 #include "port/message_table.h"
 #include "port/setting_table.h"
+#include "port/translation.h"
 #include "render/pv_diagram.h"
 #include "run/data_export.h"
 #include "run/simulator.h"
@@ -16,15 +17,19 @@
 namespace quindara {
 namespace {
 
-constexpr char kSeparator = ';';
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kNoShare[] = "\u2013";
 constexpr double kPercent = 100;
 
-// The caption of the option a group shows as selected, empty while none is.
-std::string SelectedCaption(const Simulator& sim, OptionGroup group) {
-  const SettingValue* value = SettingValueOf(sim.selected[static_cast<size_t>(group)]);
-  return value != nullptr ? value->caption : "";
+// The option a group shows as selected, Control::kCount while none is.
+Control SelectedOption(const Simulator& sim, OptionGroup group) {
+  const Control option = sim.selected[static_cast<size_t>(group)];
+  return SettingValueOf(option) != nullptr ? option : Control::kCount;
+}
+
+// An option's caption in the language of the moment, empty for none.
+std::string CaptionText(Control option) {
+  return option == Control::kCount ? "" : CaptionOf(option);
 }
 
 std::string Percent(double share) {
@@ -36,8 +41,8 @@ std::string Joules(double joules) {
 }
 
 std::string KeptEntry(const KeptLoop& k) {
-  return FillText(Text(Message::KeptLoopEntry),
-                  {k.temperature, k.membrane, FormatInteger(k.joules)});
+  return FillText(Tr(Message::KeptLoopEntry),
+                  {CaptionText(k.temperature), CaptionText(k.membrane), FormatInteger(k.joules)});
 }
 
 // The views' texts changed: screen readers are told, once for each change.
@@ -102,8 +107,8 @@ void EndTrackedRevolution(Simulator& sim, const RevolutionEnergy& energy) {
   ++v.revolutions;
   if (v.inProgressWhole && energy.known) {
     v.last.segments = std::move(v.inProgress);
-    v.last.temperature = SelectedCaption(sim, OptionGroup::Temperature);
-    v.last.membrane = SelectedCaption(sim, OptionGroup::Membrane);
+    v.last.temperature = SelectedOption(sim, OptionGroup::Temperature);
+    v.last.membrane = SelectedOption(sim, OptionGroup::Membrane);
     v.last.joules = energy.joules;
     v.last.area = energy.area;
     v.last.revolution = v.revolutions;
@@ -158,6 +163,11 @@ void ShowIdealCycle(Simulator& sim, bool shown) {
 
 void ToggleIdealCycle(Simulator& sim) { ShowIdealCycle(sim, !sim.views.idealShown); }
 
+void RetellDiagramViews(Simulator& sim) {
+  if (sim.views.kept.empty() && !sim.views.idealShown) return;
+  RedrawDiagram(sim);
+}
+
 void LoopVolumeRange(const SimState& s, double& volumeMin, double& volumeMax) {
   // As UpdateGasModel sums them: the displacer's two sides always hold DisplacerVol between
   // them, and the middle space is a tenth of it plus the membrane chamber, empty at a crank
@@ -187,20 +197,19 @@ std::vector<PanelLine> ViewsPanelLines(const Simulator& sim) {
     const IdealCycle ideal = IdealCycleOf(sim.st);
     const RevolutionEnergy& real = sim.steps.shown.lastRevolution;
     lines.push_back(
-        {FillText(Text(Message::IdealCycleEnergy), {Joules(ideal.joules)}), kIdealCycleColour});
+        {FillText(Tr(Message::IdealCycleEnergy), {Joules(ideal.joules)}), kIdealCycleColour});
     const bool someIdeal = std::isfinite(ideal.joules) && std::abs(ideal.joules) >= 0.5;
     if (!someIdeal)
-      lines.push_back({FillText(Text(Message::IdealCycleNoShare), {kNoShare}), kWhite, true});
+      lines.push_back({FillText(Tr(Message::IdealCycleNoShare), {kNoShare}), kWhite, true});
     // As LabE: "calcolo..." from a reset of the count (a setting, an arrow) to the second
     // revolution after it.
     else if (!real.known || sim.st.CycleCount == 0)
       lines.push_back(
-          {FillText(Text(Message::IdealCycleNoShare), {Text(Message::Calculating)}), kWhite, true});
+          {FillText(Tr(Message::IdealCycleNoShare), {Tr(Message::Calculating)}), kWhite, true});
     else
-      lines.push_back(
-          {FillText(Text(Message::IdealCycleShare), {Percent(real.area / ideal.joules)}), kWhite,
-           true});
-    lines.push_back({FillText(Text(Message::CarnotLimit), {Percent(ideal.carnot)}), kWhite, true});
+      lines.push_back({FillText(Tr(Message::IdealCycleShare), {Percent(real.area / ideal.joules)}),
+                       kWhite, true});
+    lines.push_back({FillText(Tr(Message::CarnotLimit), {Percent(ideal.carnot)}), kWhite, true});
   }
   for (const KeptLoop& k : sim.views.kept) lines.push_back({KeptEntry(k), k.colour});
   return lines;
@@ -216,10 +225,10 @@ std::string ViewsDescription(const Simulator& sim) {
   const std::vector<PanelLine> lines = ViewsPanelLines(sim);
   const size_t idealLines = sim.views.idealShown ? lines.size() - sim.views.kept.size() : 0;
   if (idealLines > 0)
-    out += FillText(Text(Message::DiagramViewsIdeal), {joined(lines, 0, idealLines)});
+    out += FillText(Tr(Message::DiagramViewsIdeal), {joined(lines, 0, idealLines)});
   if (!sim.views.kept.empty())
     out += (out.empty() ? "" : " ") +
-           FillText(Text(Message::DiagramViewsKept), {joined(lines, idealLines, lines.size())});
+           FillText(Tr(Message::DiagramViewsKept), {joined(lines, idealLines, lines.size())});
   return out;
 }
 
@@ -228,17 +237,18 @@ std::string KeptLoopsCsv(const DiagramViews& views) {
   auto row = [](const std::vector<std::string>& fields) {
     std::string out;
     for (size_t i = 0; i < fields.size(); ++i)
-      out += (i > 0 ? std::string(1, kSeparator) : "") + CsvField(fields[i]);
+      out += (i > 0 ? std::string(1, CsvSeparator()) : "") + CsvField(fields[i]);
     return out + kLineEnd;
   };
   std::string out = kLineEnd;
-  out += row({Text(Message::KeptLoopsCsvNumber), Text(Message::KeptLoopsCsvTemperature),
-              Text(Message::KeptLoopsCsvMembrane), FigureHeader(Figure::Energy),
+  out += row({Tr(Message::KeptLoopsCsvNumber), Tr(Message::KeptLoopsCsvTemperature),
+              Tr(Message::KeptLoopsCsvMembrane), FigureHeader(Figure::Energy),
               FigureHeader(Figure::LoopArea)});
   int64_t number = 0;
   for (const KeptLoop& k : views.kept)
-    out += row({FormatInteger(++number), k.temperature, k.membrane, FormatInteger(k.joules),
-                FormatDecimal(k.area, FigureOf(Figure::LoopArea).decimals)});
+    out +=
+        row({FormatInteger(++number), CaptionText(k.temperature), CaptionText(k.membrane),
+             FormatInteger(k.joules), FormatDecimal(k.area, FigureOf(Figure::LoopArea).decimals)});
   return out;
 }
 

@@ -31,6 +31,9 @@ void KeepLoop(Simulator& sim);
 void RemoveKeptLoops(Simulator& sim);
 void ShowIdealCycle(Simulator& sim, bool shown);
 void ToggleIdealCycle(Simulator& sim);
+// The views' texts in the language of the moment, after another was chosen: the diagram drawn
+// again with them, as the views change it, and screen readers told; nothing with none shown.
+void RetellDiagramViews(Simulator& sim);
 
 // The ideal cycle of the present setting between the live loop's smallest and largest volume.
 struct IdealCycle {

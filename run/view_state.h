@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "port/control.h"
 #include "render/diagram_views.h"
 
 namespace quindara {
 
 struct KeptLoop {
   std::vector<TraceSegment> segments;
-  std::string temperature;  // the options' captions: "200°", "1 litro"
-  std::string membrane;
+  // The options selected ("200°", "1 litro"), their captions shown in the language of the moment;
+  // Control::kCount while none was.
+  Control temperature = Control::kCount;
+  Control membrane = Control::kCount;
   int64_t joules = 0;  // as LabE showed it
   double area = 0;     // J, the sum it rounds
   Rgb colour;

@@ -14,6 +14,7 @@
 
 #include "port/catalogue.h"
 #include "port/setting_table.h"
+#include "port/translation.h"
 #include "render/pixel_font.h"
 #include "run/data_export.h"
 #include "run/dispatch.h"
@@ -249,6 +250,45 @@ TEST(DiagramViews, DataFileHasARowForEachKeptLoop) {
     EXPECT_EQ(lines[2 + i], std::to_string(i + 1) + ";" + temperatures[i] + ";1 litro;" +
                                 std::to_string(k.joules) + ";\"" + area + "\"");
   }
+}
+
+// The legend's and the panel's words, what screen readers hear and the data file's rows follow
+// the language of the moment, its captions and its numbers' separator; the pseudo-language's
+// accented letters are all drawn as letters.
+TEST(DiagramViews, TheirTextsAreInTheLanguageOfTheMoment) {
+  struct ItalianAgain {
+    ~ItalianAgain() { SetLanguage(Language::Italian); }
+  } italianAgain;
+  Rig rig;
+  RunFrames(rig, 700);
+  KeepLoop(rig.sim);
+  ToggleIdealCycle(rig.sim);
+  RunFrames(rig, 310);
+  const std::vector<PanelLine> italian = ViewsPanelLines(rig.sim);
+  const std::string italianSaid = ViewsDescription(rig.sim);
+  const std::string italianCsv = KeptLoopsCsv(rig.sim.views);
+  ASSERT_EQ(italian.size(), 4u);
+
+  SetLanguage(Language::Pseudo);
+  const std::vector<PanelLine> pseudo = ViewsPanelLines(rig.sim);
+  ASSERT_EQ(pseudo.size(), italian.size());
+  for (size_t i = 0; i < pseudo.size(); ++i) {
+    EXPECT_NE(pseudo[i].text, italian[i].text);
+    EXPECT_TRUE(PixelTextDrawable(pseudo[i].text)) << pseudo[i].text;
+  }
+  EXPECT_TRUE(Contains(pseudo.back().text, CaptionOf(C::OpV0))) << pseudo.back().text;
+  EXPECT_NE(ViewsDescription(rig.sim), italianSaid);
+  const std::string pseudoCsv = KeptLoopsCsv(rig.sim.views);
+  EXPECT_TRUE(Contains(pseudoCsv, Tr(Message::KeptLoopsCsvMembrane))) << pseudoCsv;
+  EXPECT_FALSE(Contains(pseudoCsv, Text(Message::KeptLoopsCsvMembrane))) << pseudoCsv;
+
+  SetLanguage(Language::English);
+  const KeptLoop& k = rig.sim.views.kept[0];
+  std::string area = std::to_string(std::lround(k.area * 100));
+  area.insert(area.size() - 2, ".");
+  EXPECT_TRUE(Contains(KeptLoopsCsv(rig.sim.views),
+                       "\r\n1,100°,1 litro," + std::to_string(k.joules) + "," + area + "\r\n"))
+      << KeptLoopsCsv(rig.sim.views);
 }
 
 // The pixels of a text as the pixel font sets them, each run of a row as (left, row, length).

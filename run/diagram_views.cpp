@@ -10,6 +10,7 @@
 #include "port/setting_table.h"
 #include "port/translation.h"
 #include "render/pv_diagram.h"
+#include "run/axis_values_shown.h"
 #include "run/data_export.h"
 #include "run/simulator.h"
 #include "sim/number_format.h"
@@ -65,7 +66,8 @@ void DrawViews(Simulator& sim) {
   Describe(sim);
 }
 
-// The diagram as its last handler left it, the views over it, and the live trace over them.
+// The diagram as its last handler left it, the views over it, the live trace over them, and the
+// values on the axes where they are shown.
 void RedrawDiagram(Simulator& sim) {
   if (sim.closed) return;
   const SimState& s = sim.st;
@@ -77,6 +79,7 @@ void RedrawDiagram(Simulator& sim) {
   if (sim.views.picture == DiagramPicture::kWithReferenceLines) DrawReferenceLines(s, pct);
   DrawViews(sim);
   for (const TraceSegment& g : sim.views.live) DrawLine(s, pct, g.x1, g.y1, g.x2, g.y2, kBlack);
+  RedrawAxisValues(sim);
 }
 
 Rgb FreeColour(const std::vector<KeptLoop>& kept) {

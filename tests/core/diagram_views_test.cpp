@@ -15,7 +15,9 @@
 #include "port/catalogue.h"
 #include "port/setting_table.h"
 #include "port/translation.h"
+#include "render/axis_values.h"
 #include "render/pixel_font.h"
+#include "run/axis_values_shown.h"
 #include "run/data_export.h"
 #include "run/dispatch.h"
 #include "run/lesson_commands.h"
@@ -359,6 +361,34 @@ TEST(DiagramViews, PixelFontDrawsAccentedLettersFromTheirBaseAndTheRestAsABox) {
   EXPECT_EQ(PixelTextWidth("a\u20ACb"), 3 * kGlyphAdvance);
   const auto row = Ink("a\u20ACb");
   EXPECT_TRUE(Within(Ink("a"), row));
+}
+
+// The views draw the diagram again: the values on the axes, when shown, are drawn again with it,
+// whichever view changes.
+TEST(DiagramViews, TheValuesOnTheAxesStayThroughEveryView) {
+  Rig rig;
+  RunFrames(rig, 700);
+  ShowAxisValues(rig.sim, true);
+  RecordingSurface values("Pct");
+  DrawAxisValues(rig.sim.st, values, rig.sim.axisValuesDrawn, false);
+  const std::vector<Prim> expected = values.SinceLastClear();
+  ASSERT_FALSE(expected.empty());
+  const std::pair<const char*, void (*)(Simulator&)> changes[] = {
+      {"keep", KeepLoop},
+      {"ideal", ToggleIdealCycle},
+      {"remove", RemoveKeptLoops},
+      {"ideal again", ToggleIdealCycle}};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const int clears = rig.win.pct.clears;
+    change(rig.sim);
+    EXPECT_GT(rig.win.pct.clears, clears);
+    const std::vector<Prim> drawn = rig.win.pct.SinceLastClear();
+    for (const Prim& p : expected)
+      EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const Prim& d) {
+        return d.op == p.op && d.args == p.args && d.colour == p.colour;
+      }));
+  }
 }
 
 // Shown and hidden again, the views leave the diagram as the default one draws it.

@@ -631,6 +631,12 @@ describe('data and pictures', () => {
         });
         assert.deepEqual(await items(), ['Salva i dati', 'Salva la finestra', 'Salva il diagramma',
           'Copia collegamento', 'Tieni il ciclo', 'Togli i cicli tenuti', 'Ciclo ideale']);
+        // With the views' entries that show a check, in the command table's order.
+        assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll(
+          '#lesson-menu [role=menuitem], #lesson-menu [role=menuitemcheckbox]'))
+          .map((i) => i.firstChild.textContent)), ['Salva i dati', 'Salva la finestra',
+          'Salva il diagramma', 'Copia collegamento', 'Valori sugli assi', 'Al rallentatore',
+          'Tieni il ciclo', 'Togli i cicli tenuti', 'Ciclo ideale']);
         await page.keyboard.press('Escape');
         assert.equal(await items(), null);
         // From the keyboard, on the focused diagram; Esc gives the focus back.

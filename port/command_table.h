@@ -25,8 +25,11 @@ enum class Command {
   ZoomReset,
   AxisValues,
   SlowMotion,
+  KeepLoop,
+  RemoveKeptLoops,
+  IdealCycle,
 };
-inline constexpr size_t kCommandCount = 13;
+inline constexpr size_t kCommandCount = 16;
 
 // Which front ends offer a command.
 enum class FrontEnds { Both, Desktop, Page };
@@ -71,9 +74,8 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
      "", ""},
     {Command::DiagramMenu, "menu", "", "clic destro", "Diagramma", "",
      "sul diagramma: salva i dati, la finestra o il solo diagramma; i valori sugli assi, il "
-     "rallentatore",
-     false, FrontEnds::Both, "",
-     "", ""},
+     "rallentatore; tiene i cicli, mostra il ciclo ideale",
+     false, FrontEnds::Both, "", "", ""},
     {Command::FullScreen, "schermo-intero", "F11", "F11", "Schermo intero", "Schermo intero",
      "schermo intero, il disegno alla scala più grande che ci sta; F11 o Esc riportano la "
      "finestra com'era",
@@ -95,6 +97,17 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {Command::SlowMotion, "lento", "Ctrl+L", "Ctrl+L", "Al rallentatore", "",
      "al rallentatore: gli stessi fotogrammi a metà velocità (un giro in 6 s), poi a un quarto "
      "(12 s), poi di nuovo alla velocità normale (3 s)",
+     true, FrontEnds::Both, "", "", ""},
+    {Command::KeepLoop, "tieni-ciclo", "Ctrl+K", "Ctrl+K", "Tieni il ciclo", "",
+     "tiene sul diagramma l'ultimo ciclo completo, in un colore chiaro, con la sua impostazione "
+     "e la sua energia nella legenda (fino a quattro: il quinto prende il posto del più vecchio)",
+     true, FrontEnds::Both, "", "", ""},
+    {Command::RemoveKeptLoops, "togli-cicli", "Ctrl+Shift+K", "Ctrl+Shift+K",
+     "Togli i cicli tenuti", "", "toglie dal diagramma i cicli tenuti", true, FrontEnds::Both,
+     "", "", ""},
+    {Command::IdealCycle, "ciclo-ideale", "Ctrl+I", "Ctrl+I", "Ciclo ideale", "",
+     "mostra o nasconde il ciclo ideale di Stirling dell'impostazione di ora, con la sua "
+     "energia, la parte che ne fa il ciclo reale e il limite di Carnot",
      true, FrontEnds::Both, "", "", ""},
 }};
 // clang-format on

@@ -84,8 +84,18 @@ enum class Message {
   LanguageMenu,
   HelpLanguage,
   HelpLanguageValue,
+  KeptLoopEntry,
+  IdealCycleEnergy,
+  IdealCycleShare,
+  IdealCycleNoShare,
+  CarnotLimit,
+  DiagramViewsKept,
+  DiagramViewsIdeal,
+  KeptLoopsCsvNumber,
+  KeptLoopsCsvTemperature,
+  KeptLoopsCsvMembrane,
 };
-inline constexpr size_t kMessageCount = 73;
+inline constexpr size_t kMessageCount = 83;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -289,6 +299,40 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "l'italiano)",
      "--help, beside --lingua LINGUA (%1 the languages' codes)", 0},
     {Message::HelpLanguageValue, "aiuto.lingua.valore", "LINGUA", "--help: --lingua LINGUA", 12},
+    // The views drawn on the diagram in its own pixel font (render/pixel_font.cpp has the
+    // glyphs): at most 32 characters each, to stay left of the loops.
+    {Message::KeptLoopEntry, "diagramma.ciclo-tenuto", "%1 · %2 · %3 J",
+     "a kept loop's entry in the diagram's legend and in what screen readers hear of it (%1 the "
+     "temperature option's caption, %2 the membrane option's caption, %3 the energy as LabE "
+     "shows it); at most 32 characters",
+     0},
+    {Message::IdealCycleEnergy, "diagramma.ideale.energia", "ciclo ideale: %1 J",
+     "the ideal cycle's panel on the diagram, first line (%1 its energy in whole joules); at "
+     "most 32 characters",
+     0},
+    {Message::IdealCycleShare, "diagramma.ideale.reale", "ciclo reale: %1 % dell'ideale",
+     "the ideal cycle's panel, second line (%1 the real loop's energy as a whole percentage of "
+     "the ideal one's); at most 32 characters",
+     0},
+    {Message::IdealCycleNoShare, "diagramma.ideale.reale-nessuno", "ciclo reale: %1",
+     "the panel's second line while the real loop's energy is not known yet (%1 "
+     "energia.calcolo) or the ideal cycle's energy is 0 (%1 \"–\"); at most 32 characters",
+     0},
+    {Message::CarnotLimit, "diagramma.ideale.carnot", "limite di Carnot: %1 %",
+     "the ideal cycle's panel, third line (%1 the Carnot limit as a whole percentage); at most "
+     "32 characters",
+     0},
+    {Message::DiagramViewsKept, "diagramma.tenuti.descrizione", "Cicli tenuti sul diagramma: %1.",
+     "what screen readers hear of the diagram's legend (%1 the entries, joined by \"; \")", 0},
+    {Message::DiagramViewsIdeal, "diagramma.ideale.descrizione",
+     "Ciclo ideale di Stirling sul diagramma: %1.",
+     "what screen readers hear of the ideal cycle's panel (%1 its lines, joined by \"; \")", 0},
+    {Message::KeptLoopsCsvNumber, "dati.tenuti.ciclo", "Ciclo tenuto",
+     "the data file's header over the kept loops' rows: their number", 0},
+    {Message::KeptLoopsCsvTemperature, "dati.tenuti.temperatura", "Temperatura",
+     "the data file's header over the kept loops' rows: the temperature option's caption", 0},
+    {Message::KeptLoopsCsvMembrane, "dati.tenuti.membrana", "Membrana",
+     "the data file's header over the kept loops' rows: the membrane option's caption", 0},
 }};
 // clang-format on
 }  // namespace message_rows

@@ -19,6 +19,7 @@ enum class SettingAction {
   Option,       // one of the values: clicks that value's option
   Presses,      // a whole number: that many clicks of the up control, of the down one if negative
   Instruments,  // "1": shows the instruments
+  IdealCycle,   // "1": shows the ideal cycle on the diagram
   Start,        // "1": clicks Go
   AxisValues,   // "1": writes the values on the diagram's axes
   SlowMotion,   // one of the values: the run at its rate divided by the value's model
@@ -57,9 +58,10 @@ enum class Setting {
   Instruments,
   AxisValues,
   SlowMotion,
+  Ideal,
   Start
 };
-inline constexpr size_t kSettingCount = 8;
+inline constexpr size_t kSettingCount = 9;
 
 // The value an option row or a switch takes, "1" for a switch.
 inline constexpr char kSwitchOn[] = "1";
@@ -104,6 +106,9 @@ inline constexpr std::array<SettingRow, kSettingCount> kRows = {{
      "al rallentatore: il motore a metà (2) o a un quarto (4) della velocità (come Ctrl+L)",
      "VOLTE",
      {{{"2", kNone, "", "", 2}, {"4", kNone, "", "", 4}, kUnused, kUnused}}, 2},
+    {"ideale", SettingAction::IdealCycle,
+     "mostra il ciclo ideale di Stirling e il limite di Carnot sul diagramma (come Ctrl+I)", "",
+     {{{kSwitchOn, kNone, "", ""}, kUnused, kUnused, kUnused}}, 1},
     {"avvia", SettingAction::Start, "avvia il motore dopo l'apertura (come Go)", "",
      {{{kSwitchOn, C::BtGo, "", ""}, kUnused, kUnused, kUnused}}, 1},
 }};

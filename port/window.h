@@ -38,6 +38,10 @@ class Window {
   virtual void SetGeometry(Control control, float left, float top, float width, float height) = 0;
   // Shows an option button as selected without raising its click.
   virtual void ShowSelected(Control option) = 0;
+  // What screen readers hear of the views drawn on the diagram (the kept loops' legend, the ideal
+  // cycle's panel), each time it changes; empty when none is shown. A window without them
+  // ignores it.
+  virtual void DescribeDiagramViews(const std::string& /*text*/) {}
   // Asks the window to close; the request goes through Form_Unload.
   virtual void RequestClose() = 0;
   // Processes the pending events, sleeping until at least one has arrived. With holdUserInput,

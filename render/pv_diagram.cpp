@@ -74,6 +74,12 @@ void DrawIsotherm(const SimState& s, Surface& pct, double t, Rgb colour) {
   }
 }
 
+double IsothermConstant(const SimState& s) { return kIsothermFactor * s.PressScale; }
+
+double IsothermOrdinate(const SimState& s, double t, double x) {
+  return -(IsothermConstant(s) * t / x);
+}
+
 void DrawAtmosphericLine(const SimState& s, Surface& pct) {
   DrawLine(s, pct, 0, s.AtmY, kLineEndX, s.AtmY, kBlack);
 }

@@ -10,6 +10,10 @@ namespace quindara {
 
 void DrawDiagram(const SimState& s, Surface& pct);
 void DrawIsotherm(const SimState& s, Surface& pct, double t, Rgb colour);
+// The constant K of the isotherms y = −K·T/x that DrawIsotherm draws, and the isotherm of
+// temperature t at the abscissa x.
+double IsothermConstant(const SimState& s);
+double IsothermOrdinate(const SimState& s, double t, double x);
 // The black line of atmospheric pressure at AtmY.
 void DrawAtmosphericLine(const SimState& s, Surface& pct);
 // The four grey lines of a temperature setting: the two reference pressures and the volumes

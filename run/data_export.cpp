@@ -114,6 +114,10 @@ void AppendHeader(std::string& out, const std::vector<Figure>& columns) {
 
 }  // namespace
 
+std::string CsvField(const std::string& text) { return Field(text); }
+
+char CsvSeparator() { return Separator(); }
+
 std::string FigureHeader(Figure figure) {
   const FigureRow& f = FigureOf(figure);
   std::string header = Translated(f.name);

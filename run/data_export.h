@@ -18,6 +18,11 @@ std::string FigureHeader(Figure figure);
 // A number with a decimal comma and the given decimals, whatever the C locale; a negative zero
 // reads without its sign, and a value that is not finite gives an empty text.
 std::string FormatDecimal(double value, int decimals);
+// A field as the data file writes it: quoted where it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text);
+// The separator between the data file's fields in the language of the moment: ';' beside a
+// decimal comma, ',' beside a decimal point.
+char CsvSeparator();
 
 // The data file: the frames since the last Clear, one row each (frame, crank angle, volume,
 // pressure, phase), then, after an empty line, the revolutions completed since then, each with

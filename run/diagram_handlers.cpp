@@ -4,6 +4,7 @@
 #include "port/setting_table.h"
 #include "render/pv_diagram.h"
 #include "run/axis_values_shown.h"
+#include "run/diagram_views.h"
 #include "run/frame_loop.h"
 #include "run/indicators.h"
 
@@ -20,6 +21,7 @@ void MoveAtmosphericLine(Simulator& sim, double delta) {
   BtClear_Click(sim);
   DrawDiagram(s, sim.win.Pct());
   RestartEnergyCount(sim);
+  DrawDiagramViews(sim, DiagramPicture::kRedrawn);
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ void BtClear_Click(Simulator& sim) {
   pct.Clear();
   DrawDiagram(s, pct);
   DrawAtmosphericLine(s, pct);
+  DrawDiagramViews(sim, DiagramPicture::kCleared);
   RedrawAxisValues(sim);
   RunOneFrame(sim, wasRunning);
 }

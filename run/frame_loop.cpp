@@ -9,6 +9,7 @@
 #include "port/translation.h"
 #include "render/engine_drawing.h"
 #include "render/pv_diagram.h"
+#include "run/diagram_views.h"
 #include "run/indicators.h"
 #include "run/phase_captions.h"
 #include "run/slow_motion.h"
@@ -59,6 +60,7 @@ void AdvanceCrankAngles(Simulator& sim) {
   ShowRevolutionEnergy(sim.win, energy);
   sim.steps.shown.lastRevolution = energy;
   RecordRevolution(sim.recorder, sim.framesDrawn, energy);
+  EndTrackedRevolution(sim, energy);
 }
 
 // Steps 11 and 12, and what they showed kept for a step back to show again.
@@ -173,8 +175,10 @@ void DrawLinkageOverSlider(SimState& s, Surface& frm) {
 // for the next segment.
 void PlotCurrentPoint(Simulator& sim) {
   SimState& s = sim.st;
-  if (s.StepOnce && sim.singleFrame == Simulator::SingleFrame::kRestart) KeepTracePoint(s);
+  const bool restarted = s.StepOnce && sim.singleFrame == Simulator::SingleFrame::kRestart;
+  if (restarted) KeepTracePoint(s);
   DrawTraceSegment(s, sim.win.Pct());
+  TrackTraceSegment(sim, restarted);
   PlaceDiagramMarkers(s, sim.win);
   KeepTracePoint(s);
 }

@@ -4,6 +4,7 @@
 #include "port/message_table.h"
 #include "run/axis_values_shown.h"
 #include "run/data_export.h"
+#include "run/diagram_views.h"
 #include "run/instruments.h"
 #include "run/presets.h"
 #include "run/slow_motion.h"
@@ -19,7 +20,16 @@ CommandResult RunCommand(Simulator& sim, Command command) {
       ToggleInstruments(sim);
       break;
     case Command::SaveData:
-      result.data = DataCsv(sim.recorder);
+      result.data = DataCsv(sim.recorder) + KeptLoopsCsv(sim.views);
+      break;
+    case Command::KeepLoop:
+      KeepLoop(sim);
+      break;
+    case Command::RemoveKeptLoops:
+      RemoveKeptLoops(sim);
+      break;
+    case Command::IdealCycle:
+      ToggleIdealCycle(sim);
       break;
     case Command::CopyLink:
       result.data = PresetQuery(sim);

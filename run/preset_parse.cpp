@@ -122,7 +122,7 @@ size_t PresetRowOf(const std::string& name) {
 
 bool IsPresetSwitch(const SettingRow& spec) {
   return spec.action == SettingAction::Instruments || spec.action == SettingAction::Start ||
-         spec.action == SettingAction::AxisValues;
+         spec.action == SettingAction::AxisValues || spec.action == SettingAction::IdealCycle;
 }
 
 std::string PresetNames(const std::string& prefix) {

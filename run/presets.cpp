@@ -7,6 +7,7 @@
 
 #include "port/translation.h"
 #include "run/axis_values_shown.h"
+#include "run/diagram_views.h"
 #include "run/dispatch.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
@@ -58,6 +59,9 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
       case SettingAction::SlowMotion:
         steps.push_back({false, kNone, false, spec.values[static_cast<size_t>(value)].model});
         break;
+      case SettingAction::IdealCycle:
+        steps.push_back({false, kNone, false, 0, true});
+        break;
     }
   }
   return steps;
@@ -65,11 +69,12 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
 
 void ApplyPresetStep(Simulator& sim, const PresetStep& step) {
   if (sim.closed) return;
-  if (step.showInstruments || step.showAxisValues || step.slowMotion != 0) {
+  if (step.showInstruments || step.showAxisValues || step.slowMotion != 0 || step.showIdealCycle) {
     if (!sim.started) WindowActivated(sim);
     if (step.showInstruments) ShowInstruments(sim, true);
     if (step.showAxisValues) ShowAxisValues(sim, true);
     if (step.slowMotion != 0) SetSlowMotion(sim, step.slowMotion);
+    if (step.showIdealCycle) ShowIdealCycle(sim, true);
   } else if (step.control != kNone) {
     ControlClicked(sim, step.control);
   }
@@ -109,6 +114,9 @@ std::string PresetQuery(const Simulator& sim) {
       case SettingAction::SlowMotion:
         for (size_t i = 0; i < spec.valueCount; ++i)
           if (spec.values[i].model == sim.slowMotion) add(spec, spec.values[i].value);
+        break;
+      case SettingAction::IdealCycle:
+        if (sim.views.idealShown) add(spec, kSwitchOn);
         break;
       case SettingAction::Start:
         if (sim.st.Running && sim.runCounters != nullptr) add(spec, kSwitchOn);

@@ -18,13 +18,14 @@
 
 namespace quindara {
 
-// One step of applying a preset: a control's click, showing the instruments or the values on
-// the axes, or the slow motion's divisor (0: none).
+// One step of applying a preset: a control's click, showing the instruments, the values on the
+// axes or the ideal cycle, or the slow motion's divisor (0: none).
 struct PresetStep {
   bool showInstruments = false;
   Control control = Control::kCount;
   bool showAxisValues = false;
   int slowMotion = 0;
+  bool showIdealCycle = false;
 };
 // The clicks a preset makes, in the table's order; Go, when asked for, is the last.
 std::vector<PresetStep> PresetSteps(const Preset& preset);

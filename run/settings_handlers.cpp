@@ -3,6 +3,7 @@
 
 #include "render/pv_diagram.h"
 #include "run/diagram_handlers.h"
+#include "run/diagram_views.h"
 #include "run/indicators.h"
 #include "sim/settings.h"
 
@@ -17,6 +18,7 @@ void OpT_Click(Simulator& sim, int16_t index) {
   DrawDiagram(s, pct);
   s.TempIndex = index;
   DrawReferenceLines(s, pct);
+  DrawDiagramViews(sim, DiagramPicture::kWithReferenceLines);
 }
 
 void OpV_Click(Simulator& sim, int16_t index) {

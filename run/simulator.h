@@ -11,6 +11,7 @@
 #include "render/axis_values.h"
 #include "run/data_recorder.h"
 #include "run/step_history.h"
+#include "run/view_state.h"
 #include "sim/sim_state.h"
 
 namespace quindara {
@@ -55,6 +56,8 @@ struct Simulator {
   int slowTicks = 0;
   // The frames and revolutions since the last Clear, for the data saved as a file.
   DataRecorder recorder;
+  // The kept loops and the ideal cycle drawn on the diagram, when asked for.
+  DiagramViews views;
   // The option each group shows as selected; Control::kCount while none is.
   std::array<Control, kOptionGroupCount> selected{Control::kCount, Control::kCount,
                                                   Control::kCount};

@@ -23,6 +23,7 @@ namespace {
 
 constexpr char kControlProperty[] = "quindaraControl";
 constexpr char kStatusProperty[] = "quindaraStatus";
+constexpr char kViewsProperty[] = "quindaraViews";
 
 ControlWidgets* WindowOf(const QWidget* widget) {
   return widget ? dynamic_cast<ControlWidgets*>(widget->window()) : nullptr;
@@ -117,10 +118,15 @@ class ControlAccessible : public QAccessibleWidget {
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
     if (t == QAccessible::Description) {
       if (!IsWindow() && Own() == Control::PcC) return GaugeDescription(*window);
-      const QString own = QString::fromUtf8(
+      // The diagram's description says the views that are on too: the lesson's status, then
+      // what the views drawn on it show (MainWindow::DescribeDiagramViews).
+      QString text = QString::fromUtf8(
           Translated(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description));
       const QString status = widget()->property(kStatusProperty).toString();
-      return status.isEmpty() ? own : own + ". " + status;
+      if (!status.isEmpty()) text += QStringLiteral(". ") + status;
+      const QString views = widget()->property(kViewsProperty).toString();
+      if (!views.isEmpty()) text += QLatin1Char(' ') + views;
+      return text;
     }
     return QAccessibleWidget::text(t);
   }
@@ -293,6 +299,14 @@ void InstallAccessibility() {
 void SetAccessibleStatus(QWidget* widget, const QString& status) {
   if (widget->property(kStatusProperty).toString() == status) return;
   widget->setProperty(kStatusProperty, status);
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SetAccessibleViews(QWidget* widget, const QString& views) {
+  if (widget->property(kViewsProperty).toString() == views) return;
+  widget->setProperty(kViewsProperty, views);
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);

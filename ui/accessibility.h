@@ -39,6 +39,9 @@ void RenewAccessible(QObject* object);
 // What a control's description says after its own, the state of the views a lesson switched
 // on, as the catalogue's messages say it; empty for nothing. Tells assistive technologies.
 void SetAccessibleStatus(QWidget* widget, const QString& status);
+// What the views drawn on the diagram show, read after its description and status; empty for
+// none. Tells assistive technologies.
+void SetAccessibleViews(QWidget* widget, const QString& views);
 
 // The widget's control, or Control::kCount for the window and for widgets of no control.
 Control ControlOfWidget(const QWidget* widget);

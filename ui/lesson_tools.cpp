@@ -59,8 +59,9 @@ QString TextOf(const char* text) { return QString::fromUtf8(Translated(text)); }
 }  // namespace
 
 LessonTools::LessonTools(MainWindow& window) : window_(window) {
-  for (const Command command : {Command::Instruments, Command::SaveData, Command::SaveWindow,
-                                Command::AxisValues, Command::SlowMotion}) {
+  for (const Command command :
+       {Command::Instruments, Command::SaveData, Command::SaveWindow, Command::AxisValues,
+        Command::SlowMotion, Command::KeepLoop, Command::RemoveKeptLoops, Command::IdealCycle}) {
     connect(new QShortcut(QKeySequence(TextOf(RowOf(command).key)), &window_),
             &QShortcut::activated, this, [this, command] { Run(command); });
   }

@@ -27,6 +27,7 @@
 #include "port/command_table.h"
 #include "port/message_table.h"
 #include "port/translation.h"
+#include "run/diagram_views.h"
 #include "run/dispatch.h"
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
@@ -761,6 +762,8 @@ void MainWindow::Retranslate(Language from) {
     if (accessible.name) widget->setAccessibleName(QString::fromUtf8(Translated(accessible.name)));
     widget->setAccessibleDescription(QString::fromUtf8(Translated(accessible.description)));
   }
+  // The kept loops' legend and the ideal cycle's panel are drawn by the core, in its pixels.
+  RetellDiagramViews(sim_);
 }
 
 void MainWindow::SetTextColour(Control control, Rgb colour) {
@@ -830,6 +833,13 @@ void MainWindow::ShowSelected(Control option) {
   if (sim_.closed || !IsOption(option)) return;
   // setChecked raises no click, so no handler runs here: the core calls it itself.
   static_cast<QAbstractButton*>(Widget(option))->setChecked(true);
+}
+
+// The diagram box's description, with what its views show after it; a screen reader reading
+// the box hears it, and one following it is told of the change.
+void MainWindow::DescribeDiagramViews(const std::string& text) {
+  if (sim_.closed) return;
+  SetAccessibleViews(Widget(Control::Pct), QString::fromStdString(text));
 }
 
 void MainWindow::RequestClose() {

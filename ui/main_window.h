@@ -41,6 +41,7 @@ class MainWindow : public QWidget, public Window, public ControlWidgets {
   void MoveTop(Control control, float top) override;
   void SetGeometry(Control control, float left, float top, float width, float height) override;
   void ShowSelected(Control option) override;
+  void DescribeDiagramViews(const std::string& text) override;
   void RequestClose() override;
   void PumpEvents(bool holdUserInput) override;
 
@@ -83,7 +84,8 @@ class MainWindow : public QWidget, public Window, public ControlWidgets {
 
   // Shows every text in the current language, the window having shown the language `from`:
   // the controls' own captions, the phase and the energy's captions the frames set, the
-  // numbers' decimal point, the accessible names and descriptions, the title.
+  // numbers' decimal point, the accessible names and descriptions, the title, the texts of the
+  // diagram's views.
   void Retranslate(Language from);
   // A caption's width at its font against the room its control gives it, in pixels; false for
   // a control that shows no one-line caption.

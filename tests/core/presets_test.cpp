@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "port/catalogue.h"
+#include "run/diagram_views.h"
 #include "run/dispatch.h"
 #include "run/instruments.h"
 #include "run/lesson_commands.h"
@@ -35,6 +36,7 @@ struct Outcome {
   bool started = false;  // a run was started
   bool axisValues = false;
   int slowMotion = 1;
+  bool ideal = false;  // the ideal cycle is shown
 };
 
 struct Case {
@@ -63,9 +65,17 @@ const Case kCases[] = {
     {"pressione=0", {}, {}},
     {"strumenti=1", {C::OpT1, C::OpV0, C::kCount, 0, true}, {}},
     {"avvia=1", {C::OpT1, C::OpV0, C::kCount, 0, false, true}, {}},
+    {"ideale=1", {C::OpT1, C::OpV0, C::kCount, 0, false, false, false, 1, true}, {}},
+    {"ideale=1&valori=1&lento=2",
+     {C::OpT1, C::OpV0, C::kCount, 0, false, false, true, 2, true},
+     {}},
     {"temperatura=150&membrana=3&meccanismo=lineare&pressione=-2&strumenti=1&avvia=1",
      {C::OpT2, C::OpV2, C::OptL, -2, true, true},
      {}},
+    {"ideale=1&temperatura=200&avvia=1",
+     {C::OpT3, C::OpV0, C::kCount, 0, false, true, false, 1, true},
+     {}},
+    {"ideale=0&ideale=si", {}, {{"«0»", "«ideale»", ": 1."}, {"«si»", "«ideale»"}}},
     // The order of the address does not matter: the table's does.
     {"avvia=1&pressione=1&temperatura=200", {C::OpT3, C::OpV0, C::kCount, 1, false, true}, {}},
     // The last of repeated values wins; a refused repeat leaves the valid one.
@@ -216,6 +226,7 @@ TEST(Presets, TableOfCases) {
     EXPECT_EQ(rig.sim.axisValuesShown, e.axisValues);
     EXPECT_EQ(rig.sim.axisValuesDrawn.empty(), !e.axisValues);
     EXPECT_EQ(rig.sim.slowMotion, e.slowMotion);
+    EXPECT_EQ(rig.sim.views.idealShown, e.ideal);
     // Go's run was ended by the script's Stop.
     EXPECT_FALSE(rig.sim.st.Running);
   }
@@ -234,10 +245,11 @@ TEST(Presets, QueryOfTheCurrentSettingsReproducesThem) {
   ToggleInstruments(rig.sim);
   RunCommand(rig.sim, Command::AxisValues);
   for (int i = 0; i < 2; ++i) RunCommand(rig.sim, Command::SlowMotion);
+  ToggleIdealCycle(rig.sim);
   const std::string query = PresetQuery(rig.sim);
   EXPECT_EQ(query,
             "temperatura=200&membrana=5&meccanismo=lineare&pressione=-2&strumenti=1&valori=1&"
-            "lento=4");
+            "lento=4&ideale=1");
 
   const PresetParse parse = ParsePreset(PairsFromQuery("?" + query));
   EXPECT_TRUE(parse.errors.empty());

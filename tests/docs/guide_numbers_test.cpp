@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "port/catalogue.h"
 #include "port/command_table.h"
 #include "port/control.h"
 #include "port/control_table.h"
 #include "port/surface.h"
 #include "render/pv_diagram.h"
+#include "run/diagram_views.h"
 #include "run/frame_loop.h"
 #include "run/phase_captions.h"
 #include "ui/caption_label.h"
@@ -81,6 +83,9 @@ struct Revolution {
   // The grey reference lines of the setting: the volumes of the vertical pair (cm3) and the
   // pressures of the horizontal pair (N/cm2), each pair from smaller to larger.
   std::vector<double> greyVolumes, greyPressures;
+  // What the ideal cycle's panel says once shown (Ctrl+I), and the ideal cycle's energy in J.
+  std::string idealPanel;
+  double idealJoules = 0;
 };
 
 // Keeps the grey lines drawn on it, in diagram coordinates.
@@ -149,6 +154,9 @@ Revolution DrawThreeRevolutions(const std::vector<const char*>& clicks) {
   const QString energy = window.findChild<CaptionLabel*>("LabE")->Caption();
   r.energyLabel = energy.toInt(&isNumber);
   EXPECT_TRUE(isNumber) << energy.toStdString();
+  ShowIdealCycle(sim, true);
+  r.idealPanel = ViewsDescription(sim);
+  r.idealJoules = IdealCycleOf(s).joules;
   r.greyVolumes = grey.volumes;
   r.greyPressures = grey.pressures;
   std::sort(r.greyVolumes.begin(), r.greyVolumes.end());
@@ -220,6 +228,57 @@ TEST(Guide, EnergyOfOneRevolutionIsTheProgramsForEverySettingItQuotes) {
   // The loop runs clockwise, so its p dV is positive: work done.
   ExpectGuidesSay({"Il ciclo gira quindi **in senso orario**", "So the cycle runs **clockwise**"});
   EXPECT_GT(DrawThreeRevolutions({}).loopArea, 0);
+}
+
+// The activity on the ideal cycle: its table is what the panel shows, and the heat of the hot
+// isotherm it counts is the ideal energy over the Carnot limit.
+TEST(Guide, IdealCycleFiguresAreThePanels) {
+  struct Case {
+    std::vector<const char*> clicks;
+    const char* ideal;
+    int joules;
+    const char* share;
+    const char* carnot;
+    Says quote;
+  };
+  const std::vector<Case> cases = {
+      {{},
+       "14",
+       10,
+       "73",
+       "13",
+       {"| 1 litro, 100 °C | 14 J | circa 10 J | 73 % | 13 % |",
+        "| 1 litre, 100 °C | 14 J | about 10 J | 73 % | 13 % |"}},
+      {{"OpT(3)"},
+       "38",
+       28,
+       "73",
+       "32",
+       {"| 1 litro, 200 °C | 38 J | circa 28 J | 73 % | 32 % |",
+        "| 1 litre, 200 °C | 38 J | about 28 J | 73 % | 32 % |"}},
+      {{"OpV(3)", "OpT(3)"},
+       "192",
+       121,
+       "63",
+       "32",
+       {"| 5 litri, 200 °C | 192 J | circa 121 J | 63 % | 32 % |",
+        "| 5 litres, 200 °C | 192 J | about 121 J | 63 % | 32 % |"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quote.it);
+    ExpectGuidesSay(c.quote);
+    const Revolution r = DrawThreeRevolutions(c.clicks);
+    EXPECT_EQ(r.energyLabel, c.joules);
+    for (const std::string& line : {FillText(Text(Message::IdealCycleEnergy), {c.ideal}),
+                                    FillText(Text(Message::IdealCycleShare), {c.share}),
+                                    FillText(Text(Message::CarnotLimit), {c.carnot})})
+      EXPECT_NE(r.idealPanel.find(line), std::string::npos) << r.idealPanel << " lacks " << line;
+  }
+  ExpectGuidesSay({"73 % con 1 litro, 63 % con 5 litri", "73 % with 1 litre, 63 % with 5 litres"});
+  ExpectGuidesSay({"a 100 °C con 1 litro circa 107 J, e 14 J su 107 J fanno il 13 %",
+                   "at 100 °C with 1 litre about 107 J, and 14 J out of 107 J make 13 %"});
+  const Revolution start = DrawThreeRevolutions({});
+  EXPECT_EQ(std::lround(start.idealJoules / (1 - 323.0 / 373)), 107);
 }
 
 TEST(Guide, VolumesPressuresAndTheMembraneChamberAreThoseTheWindowShows) {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "port/accessible_text.h"
+#include "port/catalogue.h"
 #include "port/control_table.h"
+#include "run/lesson_commands.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame_box.h"
 
@@ -170,6 +172,20 @@ TEST(Accessibility, TheDiagramsLabelsAndMarkersAreItsDescriptionNotNodesOfTheirO
   const QRect onWindow(window->mapFromGlobal(engine->rect().topLeft()), engine->rect().size());
   EXPECT_TRUE(onWindow.contains(QPoint(74, 100)));  // the hot wall
   EXPECT_LT(onWindow.right(), Find(*window, "Pct")->x());
+}
+
+// The views drawn on the diagram are read after its own description, and the change is told.
+TEST(Accessibility, TheDiagramsDescriptionSaysWhatItsViewsShow) {
+  auto window = StartedWindow();
+  QAccessibleInterface* diagram = Iface(Find(*window, "Pct"));
+  const QString own = diagram->text(QAccessible::Description);
+  RunCommand(window->Sim(), Command::IdealCycle);
+  const QString shown = diagram->text(QAccessible::Description);
+  EXPECT_TRUE(shown.startsWith(own + " "));
+  EXPECT_TRUE(shown.contains(QString::fromUtf8(FillText(Text(Message::CarnotLimit), {"13"}))))
+      << shown.toStdString();
+  RunCommand(window->Sim(), Command::IdealCycle);
+  EXPECT_EQ(diagram->text(QAccessible::Description), own);
 }
 
 // Whether a control is a child of its container's interface.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,8 +15,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "port/catalogue.h"
 #include "port/translation.h"
 #include "run/instruments.h"
+#include "run/lesson_commands.h"
 #include "ui/command_line.h"
 #include "ui/language_setting.h"
 #include "ui/lesson_tools.h"
@@ -98,6 +101,26 @@ TEST_F(LanguageTest, BackToItalianLeavesThePixelsOfAWindowThatStayedItalian) {
       EXPECT_EQ(button->text(), QString::fromUtf8(spec.text)) << spec.name;
     }
   }
+}
+
+// The ideal cycle's panel and the kept loops' legend, which the core draws on the diagram, and
+// what screen readers hear of them change with the language at once, and back again.
+TEST_F(LanguageTest, TheDiagramsViewsSpeakTheLanguageChosen) {
+  auto window = StartedWindow();
+  RunCommand(window->Sim(), Command::IdealCycle);
+  QAccessibleInterface* diagram =
+      QAccessible::queryAccessibleInterface(window->Widget(Control::Pct));
+  const QImage italian = window->Pct().Image().copy();
+  const QString italianSaid = diagram->text(QAccessible::Description);
+  SwitchLanguage(*window, Language::Pseudo);
+  EXPECT_NE(window->Pct().Image(), italian);
+  const QString pseudoSaid = diagram->text(QAccessible::Description);
+  EXPECT_NE(pseudoSaid, italianSaid);
+  EXPECT_TRUE(pseudoSaid.contains(QString::fromUtf8(FillText(Tr(Message::CarnotLimit), {"13"}))))
+      << pseudoSaid.toStdString();
+  SwitchLanguage(*window, Language::Italian);
+  EXPECT_EQ(window->Pct().Image(), italian);
+  EXPECT_EQ(diagram->text(QAccessible::Description), italianSaid);
 }
 
 TEST_F(LanguageTest, TheDiagramMenuChoosesAndKeepsTheLanguage) {

@@ -317,7 +317,8 @@ TEST(LessonTools, DiagramMenuOffersTheSavesTheViewsAndTheLanguages) {
   QStringList texts;
   for (QAction* a : menu->actions()) texts << a->text();
   EXPECT_EQ(texts, QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma",
-                                "Valori sugli assi", "Al rallentatore", "Lingua"}));
+                                "Valori sugli assi", "Al rallentatore", "Tieni il ciclo",
+                                "Togli i cicli tenuti", "Ciclo ideale", "Lingua"}));
   Saving saving(window->Tools());
   menu->actions()[2]->trigger();
   EXPECT_EQ(saving.titles, QStringList({"Salva il diagramma"}));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's picture and state that the browser build is compared with: offscreen,
 // after start-up, after exactly 300 frames of Go (a revolution), and then with the values on
-// the diagram's axes. Writes startup.png, go300.png, values.png and state.json (of go300) into
-// the folder it is given, in Italian, and the same in German into its subfolder de.
+// the diagram's axes; then, the values taken away, with the diagram's other views on: 600
+// frames more, the last loop kept, "200°", 600 frames more, the ideal cycle shown. Writes
+// startup.png, go300.png, values.png, state.json (of go300) and views.png into the folder it is
+// given, in Italian, and the same in German into its subfolder de.
 //   web_reference DIR
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kFramesOfGo = 300;
+constexpr int kFramesBeforeViews = 600;
 
 bool Save(quindara::MainWindow& window, const QString& path) {
   QCoreApplication::processEvents();
@@ -51,18 +54,10 @@ std::string StateJson(quindara::MainWindow& window) {
          ", \"btexitVisible\": " + shown(Control::btexit) + "}\n";
 }
 
-// The references of one language, into dir; false where one could not be made.
-bool WriteReference(const QDir& dir) {
-  quindara::MainWindow window;
-  window.show();
-  // Active, as a window on a desktop is: the focused button shows its focus.
-  QApplication::setActiveWindow(&window);
-  while (!window.StartUpDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (!Save(window, dir.filePath("startup.png"))) return false;
-  const int64_t target = window.Sim().framesDrawn + kFramesOfGo;
-
-  // Stop is clicked in the wait of the 300th frame: a zero timer runs on every pass of the
-  // frame loop's pump, before the tick that would end the wait.
+// Go, and Stop clicked in the wait of the frame that makes `frames` more: a zero timer runs on
+// every pass of the frame loop's pump, before the tick that would end the wait.
+bool RunFrames(quindara::MainWindow& window, int frames) {
+  const int64_t target = window.Sim().framesDrawn + frames;
   QTimer stopper;
   stopper.setInterval(0);
   QObject::connect(&stopper, &QTimer::timeout, [&] {
@@ -72,17 +67,37 @@ bool WriteReference(const QDir& dir) {
   });
   stopper.start();
   quindara::ControlClicked(window.Sim(), quindara::Control::BtGo);
-  if (window.Sim().framesDrawn != target) {
-    std::fprintf(stderr, "drew %lld frames instead of %lld\n",
-                 static_cast<long long>(window.Sim().framesDrawn), static_cast<long long>(target));
-    return false;
-  }
+  if (window.Sim().framesDrawn == target) return true;
+  std::fprintf(stderr, "drew %lld frames instead of %lld\n",
+               static_cast<long long>(window.Sim().framesDrawn), static_cast<long long>(target));
+  return false;
+}
+
+// The references of one language, into dir; false where one could not be made.
+bool WriteReference(const QDir& dir) {
+  quindara::MainWindow window;
+  window.show();
+  // Active, as a window on a desktop is: the focused button shows its focus.
+  QApplication::setActiveWindow(&window);
+  while (!window.StartUpDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!Save(window, dir.filePath("startup.png"))) return false;
+  if (!RunFrames(window, kFramesOfGo)) return false;
   if (!Save(window, dir.filePath("go300.png"))) return false;
   QFile state(dir.filePath("state.json"));
   if (!state.open(QIODevice::WriteOnly)) return false;
   if (state.write(StateJson(window).c_str()) <= 0) return false;
+  state.close();
   quindara::RunCommand(window.Sim(), quindara::Command::AxisValues);
-  return Save(window, dir.filePath("values.png"));
+  if (!Save(window, dir.filePath("values.png"))) return false;
+  // Taken away again, which leaves the diagram as it was, before the other views.
+  quindara::RunCommand(window.Sim(), quindara::Command::AxisValues);
+
+  if (!RunFrames(window, kFramesBeforeViews)) return false;
+  quindara::RunCommand(window.Sim(), quindara::Command::KeepLoop);
+  quindara::ControlClicked(window.Sim(), quindara::Control::OpT3);
+  if (!RunFrames(window, kFramesBeforeViews)) return false;
+  quindara::RunCommand(window.Sim(), quindara::Command::IdealCycle);
+  return Save(window, dir.filePath("views.png"));
 }
 
 }  // namespace

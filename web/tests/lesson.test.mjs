@@ -656,7 +656,13 @@ describe('data and pictures', () => {
             .map((i) => i.firstChild.textContent) : null;
         });
         assert.deepEqual(await items(), ['Salva i dati', 'Salva la finestra', 'Salva il diagramma',
-          'Copia collegamento']);
+          'Copia collegamento', 'Tieni il ciclo', 'Togli i cicli tenuti', 'Ciclo ideale']);
+        // With the views' entries that show a check, in the command table's order.
+        assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll(
+          '#lesson-menu [role=menuitem], #lesson-menu [role=menuitemcheckbox]'))
+          .map((i) => i.firstChild.textContent)), ['Salva i dati', 'Salva la finestra',
+          'Salva il diagramma', 'Copia collegamento', 'Valori sugli assi', 'Al rallentatore',
+          'Tieni il ciclo', 'Togli i cicli tenuti', 'Ciclo ideale']);
         await page.keyboard.press('Escape');
         assert.equal(await items(), null);
         // From the keyboard, on the focused diagram; Esc gives the focus back. Firefox makes the
@@ -667,12 +673,12 @@ describe('data and pictures', () => {
           await page.keyboard.down('Shift');
           await page.keyboard.press('F10');
           await page.keyboard.up('Shift');
-          assert.equal((await items()).length, 4, 'Shift+F10');
+          assert.equal((await items()).length, 7, 'Shift+F10');
           await page.keyboard.press('Escape');
           assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
         }
         await page.mouse.click(...inside, { button: 'right' });
-        assert.equal((await items()).length, 4);
+        assert.equal((await items()).length, 7);
         assert.equal(await page.evaluate(() => document.activeElement.textContent),
           'Salva i datiCtrl+E', 'the menu takes the focus');
         await page.keyboard.press('ArrowDown');

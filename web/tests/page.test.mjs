@@ -315,6 +315,58 @@ describe('running', () => {
       }
     });
 
+  // As tests/web_reference makes views.png: 300 frames of Go, 600 more, the last loop kept,
+  // "200°", 600 more, the ideal cycle shown. The core draws the views on the diagram, so the
+  // page shows the desktop's pixels, the pixel font's texts among them.
+  it('draws a kept loop and the ideal cycle as the desktop build does', async () => {
+    await WithPage(async (page) => {
+      const RunTo = async (frames) => {
+        await page.evaluate((last) => QuindaraPage.stopAtFrame(last), frames);
+        await ClickControl(page, 'BtGo');
+        await WaitFor(page, (s, last) => !s.running && s.loopDepth === 0 && s.framesDrawn === last,
+          { arg: frames, timeout: 20000 });
+      };
+      const Key = async (key, shift) => {
+        await page.keyboard.down('Control');
+        if (shift) await page.keyboard.down('Shift');
+        await page.keyboard.press(key);
+        if (shift) await page.keyboard.up('Shift');
+        await page.keyboard.up('Control');
+        await Settled(page);
+      };
+      const start = (await State(page)).framesDrawn;
+      await RunTo(start + 300);
+      await RunTo(start + 900);
+      await Key('k');
+      await ClickControl(page, 'OpT(3)');
+      await RunTo((await State(page)).framesDrawn + 600);
+      await Key('i');
+      await page.mouse.move(5, 600);
+      await Sleep(50);
+      const shot = ReadPng(await WindowPicture(page));
+      const reference = ReadPng(path.join(kReference, 'views.png'));
+      ExpectClose(Compare(shot, reference, 'views'), 'a kept loop and the ideal cycle');
+      // The panel with its texts pixel for pixel; the loops' sloping lines as the diagram's
+      // isotherms are (a pixel here and there set by the other front end's pen).
+      const panel = { x: kPctClient.x + 100, y: kPctClient.y + 297, width: 210, height: 60 };
+      const loops = { x: kPctClient.x + 360, y: kPctClient.y + 100, width: 130, height: 200 };
+      for (const [box, name, most] of [[panel, 'panel', 0.002], [loops, 'loops', 0.01]]) {
+        const share = DifferingShare(shot, reference, box, 32);
+        assert.ok(share <= most, `${name}: ${(100 * share).toFixed(2)} % of the pixels differ`);
+      }
+      // Screen readers hear the legend and the panel with the diagram, and when they change.
+      const said = await page.$eval('#lesson-views', (e) => e.textContent);
+      assert.match(said, /100° · 1 litro · \d+ J/);
+      assert.match(said, /limite di Carnot: 32 %/);
+      const described = await page.$eval('#Pct-description', (e) => e.textContent);
+      assert.ok(described.endsWith(said), described);
+      // Ctrl+Shift+K and Ctrl+I again take them away.
+      await Key('k', true);
+      await Key('i');
+      assert.equal(await page.$eval('#lesson-views', (e) => e.textContent), '');
+    });
+  });
+
   it('goes on through Clear, the options, the arrows and Go, and Stop halts it', async () => {
     await WithPage(async (page) => {
       await ClickControl(page, 'BtGo');

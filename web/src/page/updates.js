@@ -16,7 +16,7 @@ import { DataReady, LinkReady } from './lesson/downloads.js';
 import { PresetApplied, PresetNotice, StartUpDone } from './lesson/preset.js';
 import { FrameShown, ReadoutReady } from './lesson/readout.js';
 import { StartLessonTools } from './lesson/start.js';
-import { ViewsChanged } from './lesson/views.js';
+import { ViewsChanged, ViewsDescribed } from './lesson/views.js';
 import { Answer, MarkClosed, Push, state } from './link.js';
 import { IsPainted, MeasureShown, PaintControls } from './painted.js';
 
@@ -123,7 +123,8 @@ const kOperations = {
   dataReady: DataReady,
   linkReady: LinkReady,
   readoutReady: ReadoutReady,
-  viewsChanged: ViewsChanged
+  viewsChanged: ViewsChanged,
+  viewsDescribed: ViewsDescribed
 };
 
 // The engine's news: operations to apply, then its state.

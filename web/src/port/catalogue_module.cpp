@@ -94,6 +94,9 @@ constexpr Named<int> kLessonEvents[] = {
     {"Pointer", quindara::kPointerEvent},
     {"AxisValues", quindara::kAxisValuesEvent},
     {"SlowMotion", quindara::kSlowMotionEvent},
+    {"KeepLoop", quindara::kKeepLoopEvent},
+    {"RemoveKeptLoops", quindara::kRemoveKeptLoopsEvent},
+    {"IdealCycle", quindara::kIdealCycleEvent},
 };
 
 // A text as a JavaScript string literal (also valid JSON).

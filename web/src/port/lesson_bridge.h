@@ -13,8 +13,11 @@ inline constexpr int kLinkEvent = 5;               // the link of the current se
 inline constexpr int kPointerEvent = 6;            // the pointer over the diagram moved
 inline constexpr int kAxisValuesEvent = 7;         // Ctrl+Shift+V
 inline constexpr int kSlowMotionEvent = 8;         // Ctrl+L
+inline constexpr int kKeepLoopEvent = 9;           // the diagram's views: Ctrl+K, the menu
+inline constexpr int kRemoveKeptLoopsEvent = 10;   // Ctrl+Shift+K, the menu
+inline constexpr int kIdealCycleEvent = 11;        // Ctrl+I, the menu
 inline constexpr int kFirstLessonEvent = kPresetEvent;
-inline constexpr int kLastLessonEvent = kSlowMotionEvent;
+inline constexpr int kLastLessonEvent = kIdealCycleEvent;
 }  // namespace quindara
 
 extern "C" {
@@ -38,4 +41,6 @@ void quindara_readout_ready(const char* text);
 // The views switched on: the values on the axes (0 or 1), the slow motion's divisor (1 for the
 // normal rate), and what the command that changed them says (empty after a preset).
 void quindara_views_changed(int axisValues, int slowMotion, const char* status);
+// What screen readers hear of the diagram's views, each time it changes (empty: none shown).
+void quindara_views_described(const char* text);
 }

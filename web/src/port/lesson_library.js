@@ -35,5 +35,8 @@ mergeInto(LibraryManager.library, {
   },
   quindara_views_changed: function (axisValues, slowMotion, status) {
     QuindaraEngine.viewsChanged(axisValues !== 0, slowMotion, UTF8ToString(status));
+  },
+  quindara_views_described: function (text) {
+    QuindaraEngine.viewsDescribed(UTF8ToString(text));
   }
 });

@@ -102,6 +102,15 @@ void HandleLessonEvent(Simulator& sim, int event) {
     case kSlowMotionEvent:
       TellViews(sim, RunCommand(sim, Command::SlowMotion).status);
       break;
+    case kKeepLoopEvent:
+      RunCommand(sim, Command::KeepLoop);
+      break;
+    case kRemoveKeptLoopsEvent:
+      RunCommand(sim, Command::RemoveKeptLoops);
+      break;
+    case kIdealCycleEvent:
+      RunCommand(sim, Command::IdealCycle);
+      break;
     default:
       break;
   }

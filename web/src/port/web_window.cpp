@@ -8,6 +8,7 @@
 #include "port/accessible_text.h"
 #include "port/translation.h"
 #include "run/dispatch.h"
+#include "web/src/port/lesson_bridge.h"
 #include "web/src/port/lesson_tools.h"
 #include "web/src/port/page_bridge.h"
 
@@ -83,6 +84,11 @@ void WebWindow::Dispatch(int event) {
         ControlClicked(sim_, static_cast<Control>(event - kFirstClickEvent));
       break;
   }
+}
+
+void WebWindow::DescribeDiagramViews(const std::string& text) {
+  if (sim_.closed) return;
+  quindara_views_described(text.c_str());
 }
 
 void WebWindow::RequestClose() {

@@ -33,6 +33,7 @@ class WebWindow final : public Window {
   void MoveTop(Control control, float top) override;
   void SetGeometry(Control control, float left, float top, float width, float height) override;
   void ShowSelected(Control option) override;
+  void DescribeDiagramViews(const std::string& text) override;
   void RequestClose() override;
   void PumpEvents(bool holdUserInput) override;
 

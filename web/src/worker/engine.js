@@ -549,5 +549,6 @@ export const imports = {
   linkReady: (settings) => ToLesson('linkReady', settings),
   readoutReady: (text) => ToLesson('readoutReady', text),
   viewsChanged: (axisValues, slowMotion, status) =>
-    ToLesson('viewsChanged', axisValues, slowMotion, status)
+    ToLesson('viewsChanged', axisValues, slowMotion, status),
+  viewsDescribed: (text) => ToLesson('viewsDescribed', text)
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson tools' keys (Ctrl+D the instruments, Ctrl+E the data file, Ctrl+S the window's
-// picture, Ctrl+Shift+V the axes' values, Ctrl+L slow motion, Esc; Ctrl+P stays the browser's:
-// it prints), the diagram's menu (right click, long
-// touch, the menu key) and the pointer over the diagram, which asks for the readout.
+// picture, Ctrl+Shift+V the axes' values, Ctrl+L slow motion, Ctrl+K and Ctrl+Shift+K the kept
+// loops, Ctrl+I the ideal cycle, Esc; Ctrl+P stays the browser's: it prints), the diagram's menu
+// (right click, long touch, the menu key) and the pointer over the diagram, which asks for the readout.
 import { Commands, LessonEvent } from 'catalogue';
 import { CommandTitle } from '../../shared/texts.js';
 import { Push } from '../link.js';
@@ -12,7 +12,9 @@ import { CloseNotice } from './preset.js';
 import {
   AskReadout, HideReadout, HideReadoutLater, KeepReadout, kReadoutGap, OverDiagram, ReadoutAsked
 } from './readout.js';
-import { CycleSlowMotion, ToggleAxisValues, ViewChecked } from './views.js';
+import {
+  CycleSlowMotion, KeepLoop, RemoveKeptLoops, ToggleAxisValues, ToggleIdealCycle, ViewChecked
+} from './views.js';
 
 const kLongPressMs = 550;
 const kTouchSlop = 10;
@@ -33,10 +35,14 @@ const kActions = {
   collegamento: AskLink,
   valori: ToggleAxisValues,
   lento: CycleSlowMotion,
+  'tieni-ciclo': KeepLoop,
+  'togli-cicli': RemoveKeptLoops,
+  'ciclo-ideale': ToggleIdealCycle,
 };
 
 // The page's commands with a key of Ctrl (and Shift) and a letter, by the letter, "shift+"
-// before it with Shift: Ctrl+D, Ctrl+E, Ctrl+S, Ctrl+L, Ctrl+Shift+V.
+// before it with Shift: Ctrl+D, Ctrl+E, Ctrl+S, Ctrl+L, Ctrl+Shift+V, Ctrl+K, Ctrl+Shift+K,
+// Ctrl+I.
 function LetterKeys() {
   const keys = {};
   for (const [id, command] of Object.entries(Commands)) {

@@ -244,6 +244,9 @@ QMenu* LessonTools::DiagramMenu(QWidget* parent) {
       action->setCheckable(true);
       action->setChecked(sim.slowMotion != 1);
       action->setToolTip(QString::fromStdString(SlowMotionStatus(sim)));
+    } else if (row.command == Command::IdealCycle) {
+      action->setCheckable(true);
+      action->setChecked(sim.views.idealShown);
     }
   }
   menu->setToolTipsVisible(true);

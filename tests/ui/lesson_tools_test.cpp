@@ -323,13 +323,13 @@ TEST(LessonTools, DiagramMenuOffersTheSavesTheViewsAndTheLanguages) {
   menu->actions()[2]->trigger();
   EXPECT_EQ(saving.titles, QStringList({"Salva il diagramma"}));
   // The views are checked while on, the slow motion's rate in its tip; each entry switches.
-  for (int i : {3, 4}) EXPECT_FALSE(menu->actions()[i]->isChecked());
-  menu->actions()[3]->trigger();
-  menu->actions()[4]->trigger();
+  for (int i : {3, 4, 7}) EXPECT_FALSE(menu->actions()[i]->isChecked());
+  for (int i : {3, 4, 7}) menu->actions()[i]->trigger();
   EXPECT_TRUE(window->Sim().axisValuesShown);
   EXPECT_EQ(window->Sim().slowMotion, 2);
+  EXPECT_TRUE(window->Sim().views.idealShown);
   std::unique_ptr<QMenu> again(window->Tools().DiagramMenu(window.get()));
-  for (int i : {3, 4}) EXPECT_TRUE(again->actions()[i]->isChecked());
+  for (int i : {3, 4, 7}) EXPECT_TRUE(again->actions()[i]->isChecked());
   EXPECT_EQ(again->actions()[4]->toolTip().toStdString(), Text(Message::SlowMotionHalf));
 }
 

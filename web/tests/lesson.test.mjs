@@ -212,12 +212,15 @@ describe('presets in the address', () => {
         { query: '?pressione=-20', presses: -20, baseline: '' },
         { query: '?strumenti=1', instruments: true },
         { query: '?avvia=1', running: true },
-        // The views: the menu's entries of the values on the axes and of slow motion checked.
-        { query: '?valori=1', views: ['true', 'false'] },
-        { query: '?lento=2', views: ['false', 'true'] },
-        { query: '?lento=4&valori=1', views: ['true', 'true'] },
+        // The views: the menu's entries of the values on the axes, slow motion and the ideal
+        // cycle checked.
+        { query: '?valori=1', views: ['true', 'false', 'false'] },
+        { query: '?lento=2', views: ['false', 'true', 'false'] },
+        { query: '?lento=4&valori=1', views: ['true', 'true', 'false'] },
+        { query: '?ideale=1', views: ['false', 'false', 'true'] },
         { query: '?lento=3&valori=si', notice: ['«3»', '«lento»', '2, 4', '«si»', '«valori»'] },
-        { query: '?lento=1&lento=8&valori=1', views: ['true', 'false'], notice: ['«1»', '«8»'] },
+        { query: '?lento=1&lento=8&valori=1', views: ['true', 'false', 'false'],
+          notice: ['«1»', '«8»'] },
         {
           query: '?temperatura=150&membrana=3&meccanismo=lineare',
           selected: ['OptL', 'OpT(2)', 'OpV(2)']
@@ -287,9 +290,9 @@ describe('presets in the address', () => {
             what);
           const s = await State(page);
           assert.equal(s.running, !!c.running, what);
-          assert.deepEqual(await page.evaluate(() => ['valori', 'lento'].map((a) =>
+          assert.deepEqual(await page.evaluate(() => ['valori', 'lento', 'ciclo-ideale'].map((a) =>
             document.querySelector(`[data-action=${a}]`).getAttribute('aria-checked'))),
-          c.views || ['false', 'false'], what);
+          c.views || ['false', 'false', 'false'], what);
           atmYOf.set(c.query, s.atmY);
           if (c.presses !== undefined) {
             assert.ok(atmYOf.has(c.baseline), `${what}: the baseline runs first`);
@@ -652,17 +655,13 @@ describe('data and pictures', () => {
         await page.touchscreen.touchEnd();
         const items = async () => page.evaluate(() => {
           const m = document.getElementById('lesson-menu');
-          return m.checkVisibility() ? Array.from(m.querySelectorAll('[role=menuitem]'))
+          return m.checkVisibility() ? Array.from(m.querySelectorAll('[role^=menuitem]'))
             .map((i) => i.firstChild.textContent) : null;
         });
+        // The views' entries, which show a check, among the others in the command table's order.
         assert.deepEqual(await items(), ['Salva i dati', 'Salva la finestra', 'Salva il diagramma',
-          'Copia collegamento', 'Tieni il ciclo', 'Togli i cicli tenuti', 'Ciclo ideale']);
-        // With the views' entries that show a check, in the command table's order.
-        assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll(
-          '#lesson-menu [role=menuitem], #lesson-menu [role=menuitemcheckbox]'))
-          .map((i) => i.firstChild.textContent)), ['Salva i dati', 'Salva la finestra',
-          'Salva il diagramma', 'Copia collegamento', 'Valori sugli assi', 'Al rallentatore',
-          'Tieni il ciclo', 'Togli i cicli tenuti', 'Ciclo ideale']);
+          'Copia collegamento', 'Valori sugli assi', 'Al rallentatore', 'Tieni il ciclo',
+          'Togli i cicli tenuti', 'Ciclo ideale']);
         await page.keyboard.press('Escape');
         assert.equal(await items(), null);
         // From the keyboard, on the focused diagram; Esc gives the focus back. Firefox makes the
@@ -673,12 +672,12 @@ describe('data and pictures', () => {
           await page.keyboard.down('Shift');
           await page.keyboard.press('F10');
           await page.keyboard.up('Shift');
-          assert.equal((await items()).length, 7, 'Shift+F10');
+          assert.equal((await items()).length, 9, 'Shift+F10');
           await page.keyboard.press('Escape');
           assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
         }
         await page.mouse.click(...inside, { button: 'right' });
-        assert.equal((await items()).length, 7);
+        assert.equal((await items()).length, 9);
         assert.equal(await page.evaluate(() => document.activeElement.textContent),
           'Salva i datiCtrl+E', 'the menu takes the focus');
         await page.keyboard.press('ArrowDown');
@@ -899,7 +898,8 @@ describe('the views', () => {
       ReadPng(path.join(kReference, 'values.png')));
     assert.ok(expected.size > 500, `${expected.size} pixels of values`);
     await WithPage({}, async (page) => {
-      assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'false' });
+      assert.deepEqual(await MenuChecks(page),
+        { valori: 'false', lento: 'false', 'ciclo-ideale': 'false' });
       const before = await Shot(page);
       await ControlShift(page, 'KeyV');
       await StatusSays(page, 'Valori sugli assi mostrati');
@@ -918,7 +918,8 @@ describe('the views', () => {
       const wrong = [...expected].filter(([at, rgb]) => free(at) && got.get(at) !== rgb)
         .concat([...got].filter(([at]) => free(at) && !expected.has(at)));
       assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} of ${expected.size} pixels differ`);
-      assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'false' });
+      assert.deepEqual(await MenuChecks(page),
+        { valori: 'true', lento: 'false', 'ciclo-ideale': 'false' });
       // Again, from the menu: the diagram as it was.
       const box = await page.$eval('#Pct .surface', (c) => {
         const r = c.getBoundingClientRect();
@@ -946,13 +947,15 @@ describe('the views', () => {
       });
       // Told while the run the preset starts goes on.
       await WithPage({ query: '?lento=4&avvia=1' }, async (page) => {
-        assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'true' });
+        assert.deepEqual(await MenuChecks(page),
+          { valori: 'false', lento: 'true', 'ciclo-ideale': 'false' });
         assert.equal((await State(page)).running, true);
         await Stop(page);
       });
       const reference = ReadReferenceState();
       await WithPage({ query: '?lento=2&valori=1' }, async (page) => {
-        assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'true' });
+        assert.deepEqual(await MenuChecks(page),
+          { valori: 'true', lento: 'true', 'ciclo-ideale': 'false' });
         await page.click('#CopiaCollegamento');
         await WaitFor(page, () => true);
         const link = await page.evaluate(() => QuindaraPage.lesson.link);

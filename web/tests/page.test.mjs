@@ -341,6 +341,9 @@ describe('running', () => {
       await ClickControl(page, 'OpT(3)');
       await RunTo((await State(page)).framesDrawn + 600);
       await Key('i');
+      const IdealChecked = () => page.$eval('[data-action=ciclo-ideale]',
+        (e) => e.getAttribute('aria-checked'));
+      assert.equal(await IdealChecked(), 'true');
       await page.mouse.move(5, 600);
       await Sleep(50);
       const shot = ReadPng(await WindowPicture(page));
@@ -364,6 +367,7 @@ describe('running', () => {
       await Key('k', true);
       await Key('i');
       assert.equal(await page.$eval('#lesson-views', (e) => e.textContent), '');
+      assert.equal(await IdealChecked(), 'false');
     });
   });
 

@@ -39,8 +39,9 @@ void quindara_link_ready(const char* query);
 void quindara_pointer_at(double* twipsX, double* twipsY);
 void quindara_readout_ready(const char* text);
 // The views switched on: the values on the axes (0 or 1), the slow motion's divisor (1 for the
-// normal rate), and what the command that changed them says (empty after a preset).
-void quindara_views_changed(int axisValues, int slowMotion, const char* status);
+// normal rate), the ideal cycle (0 or 1), and what the command that changed them says (empty
+// after a preset and for the ideal cycle, whose panel screen readers hear).
+void quindara_views_changed(int axisValues, int slowMotion, int ideal, const char* status);
 // What screen readers hear of the diagram's views, each time it changes (empty: none shown).
 void quindara_views_described(const char* text);
 }

@@ -33,8 +33,8 @@ mergeInto(LibraryManager.library, {
   quindara_readout_ready: function (text) {
     QuindaraEngine.readoutReady(UTF8ToString(text));
   },
-  quindara_views_changed: function (axisValues, slowMotion, status) {
-    QuindaraEngine.viewsChanged(axisValues !== 0, slowMotion, UTF8ToString(status));
+  quindara_views_changed: function (axisValues, slowMotion, ideal, status) {
+    QuindaraEngine.viewsChanged(axisValues !== 0, slowMotion, ideal !== 0, UTF8ToString(status));
   },
   quindara_views_described: function (text) {
     QuindaraEngine.viewsDescribed(UTF8ToString(text));

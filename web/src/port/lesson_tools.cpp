@@ -28,7 +28,8 @@ void AnswerPointer(const Simulator& sim) {
 }
 
 void TellViews(const Simulator& sim, const std::string& status) {
-  quindara_views_changed(sim.axisValuesShown ? 1 : 0, sim.slowMotion, status.c_str());
+  quindara_views_changed(sim.axisValuesShown ? 1 : 0, sim.slowMotion, sim.views.idealShown ? 1 : 0,
+                         status.c_str());
 }
 
 void ApplyAddressPreset(Simulator& sim) {
@@ -110,6 +111,7 @@ void HandleLessonEvent(Simulator& sim, int event) {
       break;
     case kIdealCycleEvent:
       RunCommand(sim, Command::IdealCycle);
+      TellViews(sim, "");
       break;
     default:
       break;

@@ -548,7 +548,7 @@ export const imports = {
   dataReady: (csv) => ToLesson('dataReady', csv),
   linkReady: (settings) => ToLesson('linkReady', settings),
   readoutReady: (text) => ToLesson('readoutReady', text),
-  viewsChanged: (axisValues, slowMotion, status) =>
-    ToLesson('viewsChanged', axisValues, slowMotion, status),
+  viewsChanged: (axisValues, slowMotion, ideal, status) =>
+    ToLesson('viewsChanged', axisValues, slowMotion, ideal, status),
   viewsDescribed: (text) => ToLesson('viewsDescribed', text)
 };

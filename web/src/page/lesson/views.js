@@ -10,7 +10,7 @@ import { Push } from '../link.js';
 import { Status } from './downloads.js';
 import { Element } from './element.js';
 
-export const views = { axisValues: false, slowMotion: 1 };
+export const views = { axisValues: false, slowMotion: 1, ideal: false };
 
 export function ToggleAxisValues() { Push(LessonEvent.AxisValues); }
 export function CycleSlowMotion() { Push(LessonEvent.SlowMotion); }
@@ -22,12 +22,14 @@ export function ToggleIdealCycle() { Push(LessonEvent.IdealCycle); }
 export function ViewChecked(id) {
   if (id === 'valori') return views.axisValues;
   if (id === 'lento') return views.slowMotion !== 1;
+  if (id === 'ciclo-ideale') return views.ideal;
   return undefined;
 }
 
-export function ViewsChanged(axisValues, slowMotion, status) {
+export function ViewsChanged(axisValues, slowMotion, ideal, status) {
   views.axisValues = axisValues;
   views.slowMotion = slowMotion;
+  views.ideal = ideal;
   for (const item of document.querySelectorAll('#lesson-menu [role=menuitemcheckbox]'))
     item.setAttribute('aria-checked', ViewChecked(item.dataset.action) ? 'true' : 'false');
   if (status) Status(status);

@@ -22,9 +22,10 @@ enum class PluralRule {
 
 struct LanguageRow {
   Language language;
-  const char* code;   // "en": `--lingua en`, `lingua=en`, po/en.po
-  const char* name;   // "English", in the language itself
-  char decimalPoint;  // ',' or '.'; the data file's separator follows: ';' or ','
+  const char* code;     // "en": `--lingua en`, `lingua=en`, po/en.po
+  const char* name;     // "English", in the language itself
+  char decimalPoint;    // in the data file and the readout; the file's separator follows: ';', ','
+  char indicatorPoint;  // in the instruments, where Italian keeps the original's '.'
   PluralRule plural;
   const char* qtTranslation;  // "qtbase_de": Qt's dialogs in it
   bool listed;                // offered by the menus and the help
@@ -33,12 +34,12 @@ struct LanguageRow {
 namespace language_rows {
 // clang-format off
 inline constexpr std::array<LanguageRow, kLanguageCount> kRows = {{
-    {Language::Italian,   "it", "Italiano",    ',', PluralRule::OneOther,     "qtbase_it", true},
-    {Language::English,   "en", "English",     '.', PluralRule::OneOther,     "qtbase_en", true},
-    {Language::German,    "de", "Deutsch",     ',', PluralRule::OneOther,     "qtbase_de", true},
-    {Language::Slovenian, "sl", "Slovenščina", ',', PluralRule::Slovenian,    "qt_sl",     true},
-    {Language::French,    "fr", "Français",    ',', PluralRule::ZeroOneOther, "qtbase_fr", true},
-    {Language::Pseudo,    "xx", "Pseudo",      ',', PluralRule::OneOther,     "qtbase_it", false},
+    {Language::Italian,   "it", "Italiano",    ',', '.', PluralRule::OneOther,     "qtbase_it", true},
+    {Language::English,   "en", "English",     '.', '.', PluralRule::OneOther,     "qtbase_en", true},
+    {Language::German,    "de", "Deutsch",     ',', ',', PluralRule::OneOther,     "qtbase_de", true},
+    {Language::Slovenian, "sl", "Slovenščina", ',', ',', PluralRule::Slovenian,    "qt_sl",     true},
+    {Language::French,    "fr", "Français",    ',', ',', PluralRule::ZeroOneOther, "qtbase_fr", true},
+    {Language::Pseudo,    "xx", "Pseudo",      ',', ',', PluralRule::OneOther,     "qtbase_it", false},
 }};
 // clang-format on
 }  // namespace language_rows

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "port/translation.h"
 #include "run/phase_captions.h"
 #include "sim/number_format.h"
 
@@ -14,10 +15,13 @@ namespace quindara {
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-constexpr char kSeparator = ';';
 constexpr char kLineEnd[] = "\r\n";
 // Beyond this a number is written in the general format rather than digit by digit.
 constexpr double kLargestFixed = 1e15;
+
+// The decimal point of the language's numbers, and the fields' separator that goes with it.
+char DecimalPoint() { return CurrentLanguageRow().decimalPoint; }
+char Separator() { return DecimalPoint() == ',' ? ';' : ','; }
 
 // A field as spreadsheets read it back: quoted, with its quotes doubled, where it holds a
 // separator that an import may propose (';', ',' or a tab), a quote or a line break. A number
@@ -98,7 +102,7 @@ std::string RevolutionField(const RevolutionRecord& rev, int64_t revolution, Fig
 template <typename FieldOf>
 void AppendRow(std::string& out, const std::vector<Figure>& columns, FieldOf field) {
   for (size_t i = 0; i < columns.size(); ++i) {
-    if (i > 0) out += kSeparator;
+    if (i > 0) out += Separator();
     out += Field(field(columns[i]));
   }
   out += kLineEnd;
@@ -112,8 +116,8 @@ void AppendHeader(std::string& out, const std::vector<Figure>& columns) {
 
 std::string FigureHeader(Figure figure) {
   const FigureRow& f = FigureOf(figure);
-  std::string header = f.name;
-  if (*f.unit != '\0') header += std::string(" [") + f.unit + "]";
+  std::string header = Translated(f.name);
+  if (*f.unit != '\0') header += std::string(" [") + Translated(f.unit) + "]";
   return header;
 }
 
@@ -121,10 +125,7 @@ std::string FormatDecimal(double value, int decimals) {
   if (!std::isfinite(value)) return "";
   const double scale = std::pow(10.0, decimals);
   if (std::abs(value) * scale >= kLargestFixed) {
-    std::string general = FormatGeneral(value);
-    for (char& c : general)
-      if (c == '.') c = ',';
-    return general;
+    return FormatGeneral(value, DecimalPoint());
   }
   const auto scaled = static_cast<int64_t>(std::nearbyint(value * scale));
   std::string digits = std::to_string(std::llabs(scaled));
@@ -133,7 +134,7 @@ std::string FormatDecimal(double value, int decimals) {
   std::string out = scaled < 0 ? "-" : "";
   if (decimals > 0) {
     const size_t whole = digits.size() - static_cast<size_t>(decimals);
-    out += digits.substr(0, whole) + "," + digits.substr(whole);
+    out += digits.substr(0, whole) + DecimalPoint() + digits.substr(whole);
   } else {
     out += digits;
   }
@@ -167,8 +168,9 @@ bool DiagramPointAt(const SimState& s, double pctX, double pctY, double& volume,
 std::string PointReadout(double volume, double pressure) {
   const FigureRow& v = FigureOf(Figure::Volume);
   const FigureRow& p = FigureOf(Figure::Pressure);
-  return std::string(v.symbol) + " " + FormatDecimal(volume, v.readoutDecimals) + " " + v.unit +
-         " · " + p.symbol + " " + FormatDecimal(pressure, p.readoutDecimals) + " " + p.unit;
+  return std::string(v.symbol) + " " + FormatDecimal(volume, v.readoutDecimals) + " " +
+         Translated(v.unit) + " · " + p.symbol + " " + FormatDecimal(pressure, p.readoutDecimals) +
+         " " + Translated(p.unit);
 }
 
 }  // namespace quindara

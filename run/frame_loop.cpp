@@ -6,6 +6,7 @@
 #include <string>
 
 #include "port/control_table.h"
+#include "port/translation.h"
 #include "render/engine_drawing.h"
 #include "render/pv_diagram.h"
 #include "run/indicators.h"
@@ -75,7 +76,7 @@ void ShowFrameFigures(Simulator& sim, const GasFigures& figures) {
 void ShowKeptPhase(Simulator& sim) {
   const double angle = sim.steps.shown.phaseAngle;
   if (std::isnan(angle)) {
-    sim.win.SetCaption(Control::LabM0, RowOf(Control::LabM0).text);
+    sim.win.SetCaption(Control::LabM0, CaptionOf(Control::LabM0));
     sim.win.SetVisible(Control::LabM2, RowOf(Control::LabM2).visible);
     return;
   }

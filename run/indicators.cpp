@@ -4,13 +4,12 @@
 #include "port/control_look.h"
 #include "port/control_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "render/torque_gauge.h"
 #include "sim/number_format.h"
 
 namespace quindara {
 namespace {
-
-constexpr const char* kEnergyPending = Text(Message::Calculating);
 
 // Twips the torque marker moves per unit of torque; positive torque moves it down.
 constexpr double kTorqueMarkerScale = 0.13;
@@ -21,12 +20,13 @@ constexpr double kMarkerUp = 25;
 }  // namespace
 
 void ShowGasFigures(Window& w, const GasFigures& f) {
+  const char point = CurrentLanguageRow().indicatorPoint;
   w.SetCaption(Control::LabVf, FormatInteger(f.coldVolume));
-  w.SetCaption(Control::Lb1, FormatGeneral(f.chamberVolume));
-  w.SetCaption(Control::LabP, FormatGeneral(f.gaugePressure));
-  w.SetCaption(Control::LabF, FormatGeneral(f.membraneForce));
-  w.SetCaption(Control::LabS, FormatGeneral(f.membraneStroke));
-  w.SetCaption(Control::LabEI, FormatGeneral(f.stepEnergy));
+  w.SetCaption(Control::Lb1, FormatGeneral(f.chamberVolume, point));
+  w.SetCaption(Control::LabP, FormatGeneral(f.gaugePressure, point));
+  w.SetCaption(Control::LabF, FormatGeneral(f.membraneForce, point));
+  w.SetCaption(Control::LabS, FormatGeneral(f.membraneStroke, point));
+  w.SetCaption(Control::LabEI, FormatGeneral(f.stepEnergy, point));
 }
 
 void ShowRevolutionEnergy(Window& w, const RevolutionEnergy& e) {
@@ -34,7 +34,7 @@ void ShowRevolutionEnergy(Window& w, const RevolutionEnergy& e) {
     w.SetCaption(Control::LabE, FormatInteger(e.joules));
     w.SetTextColour(Control::LabE, kBlack);
   } else {
-    w.SetCaption(Control::LabE, kEnergyPending);
+    w.SetCaption(Control::LabE, Tr(Message::Calculating));
     w.SetTextColour(Control::LabE, kRed);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "port/figure_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "run/help_text.h"
 #include "run/indicators.h"
 
@@ -48,9 +49,10 @@ std::string InstrumentsHelp() {
   // The figures in the order of their rows, each with the caption the window shows beside it;
   // then the buttons.
   for (const FigureRow& row : FigureTable())
-    if (row.helpHead != nullptr) out += HelpEntry(row.helpHead, row.meaning);
-  out += HelpEntry(Text(Message::HelpSteps), Text(Message::HelpStepsMeaning));
-  out += HelpEntry(Text(Message::HelpReport), Text(Message::HelpReportMeaning));
+    if (row.helpHead != nullptr)
+      out += HelpEntry(Translated(row.helpHead), Translated(row.meaning));
+  out += HelpEntry(Tr(Message::HelpSteps), Tr(Message::HelpStepsMeaning));
+  out += HelpEntry(Tr(Message::HelpReport), Tr(Message::HelpReportMeaning));
   return out;
 }
 

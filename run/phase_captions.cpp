@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "port/message_table.h"
+#include "port/translation.h"
 
 namespace quindara {
 namespace {
@@ -14,17 +15,17 @@ namespace {
 struct Phase {
   double from;  // radians, bound included
   double to;    // radians, bound included
-  const char* caption;
+  Message caption;
   bool temperatureChanges;  // LabM(2) shown
 };
 
 // Four closed intervals with gaps of 0.01 rad between them; an angle in a gap, below 0 or
 // above the full turn leaves the captions as they are.
 constexpr Phase kPhases[] = {
-    {0, 2.198, Text(Message::PhaseCompression), false},
-    {2.208, kPi, Text(Message::PhaseHeating), true},
-    {3.1515, 5.338, Text(Message::PhaseExpansion), false},
-    {5.348, 2 * kPi, Text(Message::PhaseCooling), true},
+    {0, 2.198, Message::PhaseCompression, false},
+    {2.208, kPi, Message::PhaseHeating, true},
+    {3.1515, 5.338, Message::PhaseExpansion, false},
+    {5.348, 2 * kPi, Message::PhaseCooling, true},
 };
 
 }  // namespace
@@ -35,12 +36,12 @@ int PhaseAt(double angle) {
   return -1;
 }
 
-const char* PhaseCaption(int phase) { return kPhases[phase].caption; }
+const char* PhaseCaption(int phase) { return Tr(kPhases[phase].caption); }
 
 void ShowPhase(const SimState& s, Window& w) {
   const int phase = PhaseAt(s.CrankAngle);
   if (phase < 0) return;
-  w.SetCaption(Control::LabM0, kPhases[phase].caption);
+  w.SetCaption(Control::LabM0, Tr(kPhases[phase].caption));
   w.SetVisible(Control::LabM2, kPhases[phase].temperatureChanges);
 }
 

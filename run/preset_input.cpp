@@ -2,6 +2,7 @@
 #include "run/preset_input.h"
 
 #include "port/catalogue.h"
+#include "port/translation.h"
 #include "run/utf8_text.h"
 
 namespace quindara {
@@ -64,7 +65,7 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
     // "--=" gives neither name nor value, a pair the parser skips (an address's "&&"): refused
     // here.
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0 || arg == "--=") {
-      refuse(FillText(Text(Message::PresetArgument), {QuotedText(arg), PresetNames("--")}));
+      refuse(FillText(Tr(Message::PresetArgument), {QuotedText(arg), PresetNames("--")}));
       continue;
     }
     const std::string body = arg.substr(2);
@@ -87,12 +88,13 @@ PresetPairs PairsFromArguments(const std::vector<std::string>& args,
       // The value is the next argument, whatever it starts with: "--pressione -2".
       pairs.emplace_back(body, args[++i]);
     } else {
-      refuse(FillText(Text(Message::PresetMissing), {QuotedText(arg), AllowedValues(rows[row])}));
+      refuse(FillText(Tr(Message::PresetMissing), {QuotedText(arg), AllowedValues(rows[row])}));
     }
   }
   if (refused > kMaxPresetMessages)
-    errors.push_back(
-        FillText(Text(Message::ArgumentsMore), {std::to_string(refused - kMaxPresetMessages)}));
+    errors.push_back(FillText(
+        TrPlural(Message::ArgumentsMore, static_cast<long long>(refused - kMaxPresetMessages)),
+        {std::to_string(refused - kMaxPresetMessages)}));
   return pairs;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "port/catalogue.h"
+#include "port/translation.h"
 #include "run/utf8_text.h"
 
 namespace quindara {
@@ -13,7 +14,7 @@ namespace {
 const std::array<SettingRow, kPresetCount>& kPresets = SettingTable();
 
 std::string BadValue(const SettingRow& spec, const std::string& value, const std::string& prefix) {
-  return FillText(Text(Message::PresetBadValue),
+  return FillText(Tr(Message::PresetBadValue),
                   {QuotedText(value), QuotedText(prefix + spec.name), AllowedValues(spec)});
 }
 
@@ -101,9 +102,9 @@ size_t SuggestedRow(const std::string& name) {
 std::string UnknownName(const std::string& name, const std::string& prefix) {
   const size_t near = SuggestedRow(name);
   if (near == kPresetCount)
-    return FillText(Text(Message::PresetUnknown), {QuotedText(prefix + name), PresetNames(prefix)});
+    return FillText(Tr(Message::PresetUnknown), {QuotedText(prefix + name), PresetNames(prefix)});
   return FillText(
-      Text(Message::PresetUnknownNear),
+      Tr(Message::PresetUnknownNear),
       {QuotedText(prefix + name), QuotedText(prefix + kPresets[near].name), PresetNames(prefix)});
 }
 
@@ -131,7 +132,7 @@ std::string PresetNames(const std::string& prefix) {
 
 std::string AllowedValues(const SettingRow& spec) {
   if (spec.action == SettingAction::Presses)
-    return FillText(Text(Message::PresetRange),
+    return FillText(Tr(Message::PresetRange),
                     {std::to_string(spec.minimum), std::to_string(spec.maximum)});
   std::string out;
   for (size_t i = 0; i < spec.valueCount; ++i)
@@ -161,8 +162,9 @@ PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix)
     result.preset.value[row] = value;
   }
   if (refused > kMaxPresetMessages)
-    result.errors.push_back(
-        FillText(Text(Message::PresetMore), {std::to_string(refused - kMaxPresetMessages)}));
+    result.errors.push_back(FillText(
+        TrPlural(Message::PresetMore, static_cast<long long>(refused - kMaxPresetMessages)),
+        {std::to_string(refused - kMaxPresetMessages)}));
   return result;
 }
 

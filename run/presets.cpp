@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "port/translation.h"
 #include "run/dispatch.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
@@ -104,8 +105,8 @@ std::string PresetHelp(const std::string& namePrefix) {
   std::string out;
   for (const SettingRow& spec : kPresets) {
     std::string head = namePrefix + spec.name;
-    if (*spec.valueLabel != '\0') head += std::string(" ") + spec.valueLabel;
-    std::string text = spec.meaning;
+    if (*spec.valueLabel != '\0') head += std::string(" ") + Translated(spec.valueLabel);
+    std::string text = Translated(spec.meaning);
     if (!IsPresetSwitch(spec)) text += ": " + AllowedValues(spec);
     out += HelpEntry(head, text);
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "port/catalogue.h"
+#include "port/translation.h"
 
 namespace quindara {
 namespace {
@@ -119,7 +120,7 @@ std::string QuotedText(const std::string& text) {
     }
     ++characters;
   }
-  return FillText(Text(Message::Quoted), {out});
+  return FillText(Tr(Message::Quoted), {out});
 }
 
 }  // namespace quindara

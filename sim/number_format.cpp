@@ -68,4 +68,11 @@ std::string FormatGeneral(double value) {
 
 std::string FormatInteger(int64_t value) { return std::to_string(value); }
 
+std::string FormatGeneral(double value, char point) {
+  std::string out = FormatGeneral(value);
+  for (char& c : out)
+    if (c == '.') c = point;
+  return out;
+}
+
 }  // namespace quindara

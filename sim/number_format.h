@@ -11,5 +11,7 @@ namespace quindara {
 // decimal separator, no thousands separator; a negative zero reads "0".
 std::string FormatGeneral(double value);
 std::string FormatInteger(int64_t value);
+// The general format with another decimal point: ',' in the instruments of most languages.
+std::string FormatGeneral(double value, char point);
 
 }  // namespace quindara

@@ -13,6 +13,7 @@
 #include "port/accessible_text.h"
 #include "port/control_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "ui/caption_label.h"
 #include "ui/frame_box.h"
 #include "ui/picture_box.h"
@@ -85,13 +86,13 @@ QAccessibleInterface* InterfaceOf(ControlWidgets& window, Control control) {
 // The gauge's description, and whether its marker is beyond the scale at one end (as last
 // told, at most every 250 ms).
 QString GaugeDescription(ControlWidgets& window) {
-  QString description = QString::fromUtf8(AccessibleTextOf(Control::PcC).description);
+  QString description = QString::fromUtf8(Translated(AccessibleTextOf(Control::PcC).description));
   auto* box = static_cast<PictureBox*>(window.Widget(Control::PcC));
   switch (box->Client().Markers().Told(Control::Sp1)) {
     case Markers::End::Top:
-      return description + ". " + QString::fromUtf8(Text(Message::GaugeBeyondTop));
+      return description + ". " + QString::fromUtf8(Tr(Message::GaugeBeyondTop));
     case Markers::End::Bottom:
-      return description + ". " + QString::fromUtf8(Text(Message::GaugeBeyondBottom));
+      return description + ". " + QString::fromUtf8(Tr(Message::GaugeBeyondBottom));
     case Markers::End::None:
       break;
   }
@@ -115,7 +116,8 @@ class ControlAccessible : public QAccessibleWidget {
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
     if (t == QAccessible::Description) {
       if (!IsWindow() && Own() == Control::PcC) return GaugeDescription(*window);
-      return QString::fromUtf8(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description);
+      return QString::fromUtf8(
+          Translated(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description));
     }
     return QAccessibleWidget::text(t);
   }
@@ -215,8 +217,9 @@ class EngineAccessible : public QAccessibleObject {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QString::fromUtf8(kEnginePictureName);
-    if (t == QAccessible::Description) return QString::fromUtf8(kEnginePictureDescription);
+    if (t == QAccessible::Name) return QString::fromUtf8(Translated(kEnginePictureName));
+    if (t == QAccessible::Description)
+      return QString::fromUtf8(Translated(kEnginePictureDescription));
     return {};
   }
   QAccessible::Role role() const override { return QAccessible::Graphic; }
@@ -307,11 +310,11 @@ bool Exposed(ControlWidgets& window, Control control) {
 }
 
 QString AccessibleNameOf(ControlWidgets& window, Control control) {
-  if (control == kEnginePicture) return QString::fromUtf8(kEnginePictureName);
+  if (control == kEnginePicture) return QString::fromUtf8(Translated(kEnginePictureName));
   const AccessibleText& text = AccessibleTextOf(control);
-  if (text.name) return QString::fromUtf8(text.name);
+  if (text.name) return QString::fromUtf8(Translated(text.name));
   QString name = VisibleText(window.Widget(control), RowOf(control).kind);
-  if (text.unit && !name.isEmpty()) name += QString::fromUtf8(text.unit);
+  if (text.unit && !name.isEmpty()) name += QString::fromUtf8(Translated(text.unit));
   return name;
 }
 

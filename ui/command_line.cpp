@@ -6,6 +6,7 @@
 #include "port/catalogue.h"
 #include "port/command_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
 #include "run/utf8_text.h"
@@ -31,7 +32,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     const std::string name = arg.substr(0, arg.find('='));
     if (name != arg && (name == "--help" || name == "--version"))
-      line.errors.push_back(FillText(Text(Message::OptionTakesNoValue), {QuotedText(name)}));
+      line.errors.push_back(FillText(Tr(Message::OptionTakesNoValue), {QuotedText(name)}));
     else
       presetArgs.push_back(arg);
   }
@@ -44,15 +45,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-  std::string out = std::string(Text(Message::HelpUsage)) + "\n" + Text(Message::HelpAbout) +
-                    "\n\n" + Text(Message::HelpOptions) + "\n" + PresetHelp("--") +
-                    HelpEntry("-h, --help", Text(Message::HelpHelp)) +
-                    HelpEntry("-v, --version", Text(Message::HelpVersion)) + "\n" +
-                    Text(Message::HelpKeys) + "\n";
+  std::string out = std::string(Tr(Message::HelpUsage)) + "\n" + Tr(Message::HelpAbout) + "\n\n" +
+                    Tr(Message::HelpOptions) + "\n" + PresetHelp("--") +
+                    HelpEntry("-h, --help", Tr(Message::HelpHelp)) +
+                    HelpEntry("-v, --version", Tr(Message::HelpVersion)) + "\n" +
+                    Tr(Message::HelpKeys) + "\n";
   for (const CommandRow& row : CommandTable())
     if (row.frontEnds != FrontEnds::Page && *row.helpKeys != '\0')
-      out += HelpEntry(row.helpKeys, row.help);
-  return out + "\n" + Text(Message::HelpInstruments) + "\n" + InstrumentsHelp();
+      out += HelpEntry(row.helpKeys, Translated(row.help));
+  return out + "\n" + Tr(Message::HelpInstruments) + "\n" + InstrumentsHelp();
 }
 
 }  // namespace quindara

@@ -17,11 +17,12 @@
 #include <cstring>
 
 #include "port/message_table.h"
+#include "port/translation.h"
 
 namespace quindara {
 namespace {
 
-QString TextOf(Message message) { return QString::fromUtf8(Text(message)); }
+QString TextOf(Message message) { return QString::fromUtf8(Tr(message)); }
 
 // The reasons a user meets in Italian; any other in the system's own words.
 QString Reason(int error) {
@@ -112,7 +113,7 @@ QString SaveWhole(const QString& path, const QByteArray& contents) {
   if (error != 0) {
     reason = Reason(error);
   } else if (written.st_size != contents.size()) {
-    reason = TextOf(Message::SaveReasonIncomplete)
+    reason = QString::fromUtf8(TrPlural(Message::SaveReasonIncomplete, written.st_size))
                  .arg(static_cast<qint64>(written.st_size))
                  .arg(contents.size());
   } else if (rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {

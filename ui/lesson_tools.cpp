@@ -20,6 +20,7 @@
 
 #include "port/command_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "run/indicators.h"
 #include "run/lesson_commands.h"
 #include "ui/accessibility.h"
@@ -51,7 +52,7 @@ bool InDiagramPicture(Control c) {
          std::end(kNotInDiagramPicture);
 }
 
-QString TextOf(const char* text) { return QString::fromUtf8(text); }
+QString TextOf(const char* text) { return QString::fromUtf8(Translated(text)); }
 
 }  // namespace
 

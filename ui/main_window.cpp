@@ -23,6 +23,7 @@
 
 #include "port/accessible_text.h"
 #include "port/command_table.h"
+#include "port/translation.h"
 #include "run/dispatch.h"
 #include "ui/accessibility.h"
 #include "ui/caption_label.h"
@@ -104,7 +105,7 @@ MainWindow::~MainWindow() = default;
 QObject& MainWindow::EngineObject() const { return *engine_; }
 
 void MainWindow::SetUpForm() {
-  setWindowTitle(QString::fromUtf8(kFormCaption));
+  setWindowTitle(QString::fromUtf8(Translated(kFormCaption)));
   setObjectName(QStringLiteral("Frm"));
   setFixedSize(PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
   setFont(ControlFont(FontStyle{}));
@@ -224,8 +225,8 @@ void MainWindow::BuildControls() {
     widget->setFont(ControlFont(spec.font));
     MarkControl(widget, spec.control);
     const AccessibleText& accessible = AccessibleTextOf(spec.control);
-    if (accessible.name) widget->setAccessibleName(QString::fromUtf8(accessible.name));
-    widget->setAccessibleDescription(QString::fromUtf8(accessible.description));
+    if (accessible.name) widget->setAccessibleName(QString::fromUtf8(Translated(accessible.name)));
+    widget->setAccessibleDescription(QString::fromUtf8(Translated(accessible.description)));
     // Every control is shown or hidden explicitly: only what the simulation asks for later
     // changes its visibility.
     widget->setVisible(spec.visible);
@@ -250,7 +251,7 @@ void MainWindow::BuildControls() {
 }
 
 QWidget* MainWindow::CreateControl(const ControlRow& spec, QWidget* container) {
-  const QString text = QString::fromUtf8(spec.text);
+  const QString text = QString::fromUtf8(CaptionOf(spec.control));
   const QRect geometry = PixelGeometry(spec);
   QWidget* widget = nullptr;
   switch (spec.kind) {

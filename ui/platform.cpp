@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "port/catalogue.h"
+#include "port/translation.h"
 
 namespace quindara {
 namespace {
@@ -35,7 +36,7 @@ void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
     // say the same in the toolkit's words; ours says it to the user.
     const QByteArray display = qgetenv("DISPLAY");
     const std::string message = FillText(
-        Text(Message::NoDisplay), {display.isEmpty() ? std::string("—") : display.toStdString()});
+        Tr(Message::NoDisplay), {display.isEmpty() ? std::string("—") : display.toStdString()});
     std::fprintf(stderr, "quindara: %s\n", message.c_str());
     std::fflush(stderr);
     std::_Exit(1);

@@ -13,6 +13,7 @@
 
 #include "port/command_table.h"
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -61,12 +62,12 @@ void OpenPrintDialog(MainWindow& window) {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QStringLiteral("Quindara"));
   QPrintDialog dialog(&printer, &window);
-  dialog.setWindowTitle(QString::fromUtf8(Text(Message::PrintTitle)));
+  dialog.setWindowTitle(QString::fromUtf8(Tr(Message::PrintTitle)));
   // The dialog waits inside the frame loop's pump: a run stands still until it is closed.
   if (dialog.exec() != QDialog::Accepted || window.Closed()) return;
   if (!PrintPicture(window, printer))
     QMessageBox::warning(&window, QStringLiteral("Quindara"),
-                         QString::fromUtf8(Text(Message::PrintFailed)));
+                         QString::fromUtf8(Tr(Message::PrintFailed)));
 }
 
 }  // namespace

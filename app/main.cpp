@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "port/message_table.h"
+#include "port/translation.h"
 #include "ui/command_line.h"
 #include "ui/desktop_window.h"
+#include "ui/language_setting.h"
 #include "ui/lesson_tools.h"
 #include "ui/platform.h"
 #include "ui/toolkit_dialogs.h"
@@ -46,9 +48,15 @@ int main(int argc, char** argv) {
   quindara::ConfigurePlatform();
   SetIdentity();
   // The command line is read before anything of the toolkit starts: --help, --version and a
-  // usage error need no display.
-  const quindara::CommandLine line =
-      quindara::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // usage error need no display. They speak the language of --lingua, or the one the menu
+  // kept, or Italian.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  quindara::SetLanguage(quindara::SavedLanguage().value_or(quindara::Language::Italian));
+  quindara::CommandLine line = quindara::ParseCommandLine(args);
+  if (line.language) {
+    quindara::SetLanguage(*line.language);
+    line = quindara::ParseCommandLine(args);
+  }
   switch (line.action) {
     case quindara::CommandLine::Action::Help:
       std::fputs(quindara::HelpText().c_str(), stdout);
@@ -59,7 +67,7 @@ int main(int argc, char** argv) {
     case quindara::CommandLine::Action::UsageError:
       for (const std::string& error : line.errors)
         std::fprintf(stderr, "quindara: %s\n", error.c_str());
-      std::fprintf(stderr, "%s\n", quindara::Text(quindara::Message::UsageTry));
+      std::fprintf(stderr, "%s\n", quindara::Tr(quindara::Message::UsageTry));
       return quindara::kUsageErrorStatus;
     case quindara::CommandLine::Action::Run:
       break;

@@ -44,6 +44,9 @@ inline constexpr std::array<LanguageRow, kLanguageCount> kRows = {{
 // clang-format on
 }  // namespace language_rows
 
+// The parameter that chooses one: `--lingua de`, `lingua=de` in the page's address.
+inline constexpr char kLanguageParameter[] = "lingua";
+
 inline constexpr const std::array<LanguageRow, kLanguageCount>& LanguageTable() {
   return language_rows::kRows;
 }

@@ -264,7 +264,8 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
     {Message::LanguageMenu, "lingua.menu", "Lingua",
      "the diagram's menu entry and the page's title bar entry that choose the language", 0},
     {Message::HelpLanguage, "aiuto.lingua",
-     "la lingua dei testi, %1; la scelta resta anche per le volte seguenti",
+     "la lingua dei testi, per questa volta: %1 (senza, quella scelta nel menu Lingua, o "
+     "l'italiano)",
      "--help, beside --lingua LINGUA (%1 the languages' codes)", 0},
     {Message::HelpLanguageValue, "aiuto.lingua.valore", "LINGUA", "--help: --lingua LINGUA", 12},
 }};

@@ -9,12 +9,32 @@
 #include "port/translation.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
+#include "run/language_option.h"
 #include "run/utf8_text.h"
 
 namespace quindara {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& all) {
   CommandLine line;
+  // --lingua first: --help is written in it. Its value is the next argument, whatever it starts
+  // with, as a preset's.
+  std::vector<std::string> args;
+  const std::string languageOption = std::string("--") + kLanguageParameter;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const std::string name = all[i].substr(0, all[i].find('='));
+    if (name != languageOption) {
+      args.push_back(all[i]);
+      continue;
+    }
+    std::string error;
+    if (name != all[i])
+      line.language = ParseLanguage(all[i].substr(name.size() + 1), "--", error);
+    else if (i + 1 < all.size())
+      line.language = ParseLanguage(all[++i], "--", error);
+    else
+      error = LanguageMissing("--");
+    if (!error.empty()) line.errors.push_back(error);
+  }
   auto given = [&](const char* a, const char* b) {
     return std::any_of(args.begin(), args.end(),
                        [&](const std::string& arg) { return arg == a || arg == b; });
@@ -46,7 +66,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   std::string out = std::string(Tr(Message::HelpUsage)) + "\n" + Tr(Message::HelpAbout) + "\n\n" +
-                    Tr(Message::HelpOptions) + "\n" + PresetHelp("--") +
+                    Tr(Message::HelpOptions) + "\n" + PresetHelp("--") + LanguageHelp("--") +
                     HelpEntry("-h, --help", Tr(Message::HelpHelp)) +
                     HelpEntry("-v, --version", Tr(Message::HelpVersion)) + "\n" +
                     Tr(Message::HelpKeys) + "\n";

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, read before any window opens: a preset's options (from the
-// core's table), --help and --version.
+// core's table), --lingua, --help and --version.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "port/language_table.h"
 #include "run/presets.h"
 
 namespace quindara {
@@ -17,6 +19,8 @@ struct CommandLine {
   enum class Action { Run, Help, Version, UsageError };
   Action action = Action::Run;
   Preset preset;
+  // --lingua: the language for this run, which the menu's choice kept does not override.
+  std::optional<Language> language;
   // Italian, one per refused argument; UsageError when any.
   std::vector<std::string> errors;
 };

@@ -2,6 +2,7 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,16 @@ QFont ControlFont(const FontStyle& spec, double zoom) {
   font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(FontPixels(spec.points) * zoom))));
   font.setBold(spec.bold);
   return font;
+}
+
+QFont FittedFont(const QFont& font, const QString& text, int room) {
+  const int natural = QFontMetrics(font).horizontalAdvance(text);
+  if (natural <= room || room <= 0) return font;
+  QFont fitted = font;
+  for (int stretch = std::max(1, 100 * room / natural);; --stretch) {
+    fitted.setStretch(stretch);
+    if (stretch == 1 || QFontMetrics(fitted).horizontalAdvance(text) <= room) return fitted;
+  }
 }
 
 }  // namespace quindara

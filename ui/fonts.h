@@ -18,5 +18,8 @@ inline constexpr char kStandInFamily[] = "Liberation Sans";
 void LoadFonts();
 // The control's font; zoomed, its pixel size grows with the zoom (1 at 100 %).
 QFont ControlFont(const FontStyle& spec, double zoom = 1.0);
+// The font condensed, its stretch narrowed, until the one-line text takes at most room pixels;
+// the font itself where the text fits already.
+QFont FittedFont(const QFont& font, const QString& text, int room);
 
 }  // namespace quindara

@@ -25,6 +25,7 @@
 #include "run/lesson_commands.h"
 #include "ui/accessibility.h"
 #include "ui/file_save.h"
+#include "ui/language_setting.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -210,6 +211,18 @@ QMenu* LessonTools::DiagramMenu(QWidget* parent) {
     QAction* action =
         menu->addAction(TextOf(row.title), this, [this, command = row.command] { Run(command); });
     if (*row.key != '\0') action->setShortcut(QKeySequence(TextOf(row.key)));
+  }
+  // The languages, each in its own words, the present one checked; the choice is kept for the
+  // next runs.
+  QMenu* languages = menu->addMenu(QString::fromUtf8(Tr(Message::LanguageMenu)));
+  for (const LanguageRow& row : LanguageTable()) {
+    if (!row.listed) continue;
+    QAction* action = languages->addAction(TextOf(row.name), this, [this, l = row.language] {
+      SaveLanguage(l);
+      SwitchLanguage(window_, l);
+    });
+    action->setCheckable(true);
+    action->setChecked(row.language == CurrentLanguage());
   }
   return menu;
 }

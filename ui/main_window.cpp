@@ -13,16 +13,19 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "port/accessible_text.h"
 #include "port/command_table.h"
+#include "port/message_table.h"
 #include "port/translation.h"
 #include "run/dispatch.h"
 #include "ui/accessibility.h"
@@ -534,6 +537,7 @@ void MainWindow::ApplyZoom() {
         break;
     }
   }
+  for (const ControlRow& spec : ControlTable()) FitCaption(spec.control);
   Frm().SetZoom(zoom_);
 }
 
@@ -630,6 +634,132 @@ void MainWindow::SetCaption(Control control, const std::string& text) {
       break;
     default:
       break;
+  }
+  FitCaption(control);
+}
+
+namespace {
+
+// What a control showing `shown` in the language `from` shows in `to`: its own caption, a
+// caption the frames set (a phase, the energy's "calcolo..."), or a number with the other
+// language's decimal point; nothing where it shows none of these.
+std::optional<QString> InLanguage(const ControlRow& row, const QString& shown, Language from,
+                                  Language to) {
+  struct Candidate {
+    std::string_view id;
+    const char* italian;
+  };
+  std::vector<Candidate> candidates{{row.name, row.text}};
+  for (Message m : {Message::PhaseCompression, Message::PhaseHeating, Message::PhaseExpansion,
+                    Message::PhaseCooling, Message::Calculating}) {
+    const MessageRow& message = MessageTable()[static_cast<size_t>(m)];
+    candidates.push_back({message.id, message.text});
+  }
+  for (const Candidate& c : candidates)
+    if (c.italian != nullptr && *c.italian != '\0' &&
+        shown == QString::fromUtf8(TranslatedIn(from, c.id, c.italian)))
+      return QString::fromUtf8(TranslatedIn(to, c.id, c.italian));
+  const QChar fromPoint = QLatin1Char(RowOf(from).indicatorPoint);
+  const QChar toPoint = QLatin1Char(RowOf(to).indicatorPoint);
+  static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,][0-9]+)?(E[-+][0-9]+)?$"));
+  if (fromPoint != toPoint && number.match(shown).hasMatch())
+    return QString(shown).replace(fromPoint, toPoint);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool MainWindow::CaptionWidths(Control control, int& needed, int& room) const {
+  QWidget* widget = Widget(control);
+  if (widget == nullptr) return false;
+  QString text;
+  switch (RowOf(control).kind) {
+    case Kind::Label:
+    case Kind::SunkenLabel:
+    case Kind::FlatLabel: {
+      const auto* label = static_cast<const CaptionLabel*>(widget);
+      text = label->Caption();
+      room = label->contentsRect().width() - std::max(0, label->indent());
+      break;
+    }
+    case Kind::Option:
+    case Kind::Button: {
+      const auto* button = static_cast<const PushButton*>(widget);
+      text = button->text();
+      room = button->CaptionRoom();
+      break;
+    }
+    case Kind::Frame:
+    case Kind::FlatFrame: {
+      const auto* frame = static_cast<const FrameBox*>(widget);
+      text = frame->Caption();
+      room = frame->width() - 2 * frame->CaptionLeft();
+      break;
+    }
+    default:
+      return false;
+  }
+  needed = QFontMetrics(widget->font()).horizontalAdvance(text);
+  return true;
+}
+
+void MainWindow::FitCaption(Control control) {
+  if (CurrentLanguage() == Language::Italian && !condensed_) return;
+  QWidget* widget = Widget(control);
+  const ControlRow& spec = RowOf(control);
+  if (widget == nullptr || spec.kind == Kind::TextBox) return;
+  const QFont base = ControlFont(spec.font, zoom_);
+  QFont fitted = base;
+  int needed = 0, room = 0;
+  if (CurrentLanguage() != Language::Italian) {
+    if (widget->font() != base) widget->setFont(base);
+    if (CaptionWidths(control, needed, room) && needed > room) {
+      QString text;
+      if (auto* label = qobject_cast<CaptionLabel*>(widget))
+        text = label->Caption();
+      else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        text = button->text();
+      else if (auto* frame = qobject_cast<FrameBox*>(widget))
+        text = frame->Caption();
+      fitted = FittedFont(base, text, room);
+    }
+  }
+  if (widget->font() != fitted) widget->setFont(fitted);
+  condensed_ = condensed_ || fitted != base;
+}
+
+void MainWindow::Retranslate(Language from) {
+  setWindowTitle(QString::fromUtf8(Translated(kFormCaption)));
+  for (const ControlRow& spec : ControlTable()) {
+    QWidget* widget = Widget(spec.control);
+    if (widget == nullptr) continue;
+    QString shown;
+    switch (spec.kind) {
+      case Kind::Label:
+      case Kind::SunkenLabel:
+      case Kind::FlatLabel:
+        shown = static_cast<CaptionLabel*>(widget)->Caption();
+        break;
+      case Kind::Option:
+      case Kind::Button:
+      case Kind::PictureButton:
+        shown = static_cast<QAbstractButton*>(widget)->text();
+        break;
+      case Kind::Frame:
+      case Kind::FlatFrame:
+        shown = static_cast<FrameBox*>(widget)->Caption();
+        break;
+      case Kind::TextBox:
+        shown = static_cast<QPlainTextEdit*>(widget)->toPlainText();
+        break;
+      default:
+        continue;
+    }
+    if (const std::optional<QString> text = InLanguage(spec, shown, from, CurrentLanguage()))
+      SetCaption(spec.control, text->toStdString());
+    const AccessibleText& accessible = AccessibleTextOf(spec.control);
+    if (accessible.name) widget->setAccessibleName(QString::fromUtf8(Translated(accessible.name)));
+    widget->setAccessibleDescription(QString::fromUtf8(Translated(accessible.description)));
   }
 }
 

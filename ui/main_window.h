@@ -9,6 +9,7 @@
 #include <array>
 
 #include "port/control_table.h"
+#include "port/language_table.h"
 #include "run/simulator.h"
 #include "ui/control_widgets.h"
 #include "ui/image_surface.h"
@@ -80,6 +81,14 @@ class MainWindow : public QWidget, public Window, public ControlWidgets {
   void SetFillsScreen(bool fills) { fillsScreen_ = fills; }
   bool FillsScreen() const { return fillsScreen_; }
 
+  // Shows every text in the current language, the window having shown the language `from`:
+  // the controls' own captions, the phase and the energy's captions the frames set, the
+  // numbers' decimal point, the accessible names and descriptions, the title.
+  void Retranslate(Language from);
+  // A caption's width at its font against the room its control gives it, in pixels; false for
+  // a control that shows no one-line caption.
+  bool CaptionWidths(Control control, int& needed, int& room) const;
+
   // If no activation has come this long after the window was first shown, start-up runs
   // anyway: a window that is shown but never activated must not stay blank.
   static constexpr int kStartUpFallbackMs = 300;
@@ -117,6 +126,10 @@ class MainWindow : public QWidget, public Window, public ControlWidgets {
   QRect ZoomedGeometry(Control control) const;
   // Gives every control its zoomed place, size, font and picture.
   void ApplyZoom();
+  // In a language other than Italian, a caption wider than its room is condensed to fit
+  // (FittedFont), never cut; Italian's captions keep the table's font as they always have.
+  void FitCaption(Control control);
+  bool condensed_ = false;  // a caption was condensed once
   // Ctrl++, Ctrl+= and Ctrl+- step the zoom; Ctrl+0 sets it back to 100 %.
   void InstallZoomKeys();
   // The 10 ms timer, Tim.

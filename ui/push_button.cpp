@@ -23,6 +23,12 @@ void PushButton::SetZoom(qreal zoom) {
   update();
 }
 
+int PushButton::CaptionRoom() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+}
+
 void PushButton::keyPressEvent(QKeyEvent* event) {
   // Outside a dialog a push button ignores Return and Enter; here they click it, as Space does.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

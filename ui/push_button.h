@@ -16,6 +16,8 @@ class PushButton : public QPushButton {
   PushButton(const QString& text, QWidget* parent);
   // The focus ring grows with the zoom (1 at 100 %).
   void SetZoom(qreal zoom);
+  // The width the style leaves the caption, in pixels.
+  int CaptionRoom() const;
 
   // The selected option's face and text, and the focus ring: port/control_look.h (the window
   // test measures their contrast).

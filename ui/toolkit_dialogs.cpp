@@ -3,19 +3,29 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
+
+#include "port/translation.h"
 
 namespace quindara {
 
 QTranslator* InstallToolkitTranslations(QCoreApplication& application) {
+  // The one installed before, in another language, goes: the last installed would win.
+  static QPointer<QTranslator> installed;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+  }
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_it"),
+  if (!translator->load(QString::fromLatin1(CurrentLanguageRow().qtTranslation),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return nullptr;
   }
+  installed = translator;
   return translator;
 }
 

@@ -4,6 +4,8 @@
 set -euo pipefail
 
 WORK="$(mktemp -d)"
+# The language the menu keeps is kept here, never in the user's settings.
+export XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=""
 APP_PID=""
 

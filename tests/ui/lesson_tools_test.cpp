@@ -257,12 +257,13 @@ TEST(LessonTools, DiagramPictureHasItsLabelsButNotItsButtonsAndSettings) {
   EXPECT_EQ(diagram.pixelColor(QPoint(frame.left() + 3, frame.top() + 3) * dpr), QColor(Qt::white));
 }
 
-TEST(LessonTools, DiagramMenuOffersTheThreeSaves) {
+TEST(LessonTools, DiagramMenuOffersTheThreeSavesAndTheLanguages) {
   auto window = StartedWindow();
   std::unique_ptr<QMenu> menu(window->Tools().DiagramMenu(window.get()));
   QStringList texts;
   for (QAction* a : menu->actions()) texts << a->text();
-  EXPECT_EQ(texts, QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma"}));
+  EXPECT_EQ(texts,
+            QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma", "Lingua"}));
   Saving saving(window->Tools());
   menu->actions()[2]->trigger();
   EXPECT_EQ(saving.titles, QStringList({"Salva il diagramma"}));

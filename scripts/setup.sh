@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
           xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
           librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db python3-markdown
-          poppler-utils qt6-translations-l10n
+          poppler-utils qt6-translations-l10n gettext
           dbus-daemon dbus-bin at-spi2-core python3-pyatspi
           libreoffice-calc-nogui)
 

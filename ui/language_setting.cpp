@@ -26,7 +26,7 @@ std::optional<Language> SavedLanguage() {
   const std::string code =
       settings.value(QString::fromLatin1(kLanguageKey)).toString().toStdString();
   const LanguageRow* row = LanguageOfCode(code);
-  if (row == nullptr || !row->listed) return std::nullopt;
+  if (row == nullptr) return std::nullopt;
   return row->language;
 }
 

@@ -14,7 +14,8 @@ namespace quindara {
 class MainWindow;
 
 QString LanguageSettingsPath();
-// The language kept, if any and if it is one the program knows.
+// The language kept, if any and if it is one the program knows (as --lingua, the
+// pseudo-language too).
 std::optional<Language> SavedLanguage();
 // Keeps the language for the next runs; false where the file could not be written.
 bool SaveLanguage(Language language);

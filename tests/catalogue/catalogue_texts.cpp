@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     for (const CommandRow& row : CommandTable())
       if (row.frontEnds != FrontEnds::Page && *row.key != '\0') std::printf("%s\n", row.key);
     for (const SettingRow& row : SettingTable()) std::printf("--%s\n", row.name);
+    std::printf("--%s\n", kLanguageParameter);
     return 0;
   }
   for (const CatalogueText& t : CatalogueTexts()) {

@@ -11,11 +11,13 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "port/catalogue.h"
 #include "port/control_look.h"
 #include "port/control_pictures.h"
 #include "port/control_table.h"
+#include "port/translation.h"
 #include "web/src/port/lesson_bridge.h"
 #include "web/src/port/page_bridge.h"
 
@@ -146,6 +148,62 @@ void PrintTexts() {
   std::printf("};\n");
 }
 
+const char* PluralRuleName(quindara::PluralRule rule) {
+  switch (rule) {
+    case quindara::PluralRule::ZeroOneOther:
+      return "ZeroOneOther";
+    case quindara::PluralRule::Slovenian:
+      return "Slovenian";
+    default:
+      return "OneOther";
+  }
+}
+
+// The languages offered, and each one's texts where they are not the Italian ones, by id; a text
+// whose words follow a number has its forms in the order of the language's plural rule. The
+// pseudo-language of the tests is left out.
+void PrintLanguages() {
+  using quindara::LanguageRow;
+  std::printf("export const Languages = [\n");
+  for (const LanguageRow& row : quindara::LanguageTable())
+    if (row.listed)
+      std::printf(
+          "  { code: %s, name: %s, decimalPoint: \"%c\", indicatorPoint: \"%c\", plural: "
+          "\"%s\" },\n",
+          Quoted(row.code).c_str(), Quoted(row.name).c_str(), row.decimalPoint, row.indicatorPoint,
+          PluralRuleName(row.plural));
+  std::printf("];\n");
+  // A number of each plural form, by rule.
+  auto samples = [](quindara::PluralRule rule) -> std::vector<long long> {
+    if (rule == quindara::PluralRule::Slovenian) return {1, 2, 3, 5};
+    return {1, 2};
+  };
+  std::printf("export const Translations = {\n");
+  const std::vector<quindara::CatalogueText> texts = quindara::CatalogueTexts();
+  for (const LanguageRow& row : quindara::LanguageTable()) {
+    if (!row.listed || row.language == quindara::Language::Italian) continue;
+    std::printf("  %s: {\n", row.code);
+    for (const quindara::CatalogueText& t : texts) {
+      if (t.pluralBy == 0) {
+        const char* shown = quindara::TranslatedIn(row.language, t.id, t.text);
+        if (shown != t.text)
+          std::printf("    %s: %s,\n", Quoted(t.id.c_str()).c_str(), Quoted(shown).c_str());
+        continue;
+      }
+      std::string forms;
+      bool translated = false;
+      for (long long n : samples(row.plural)) {
+        const char* shown = quindara::TranslatedPluralIn(row.language, t.id, t.text, n);
+        translated = translated || shown != t.text;
+        forms += (forms.empty() ? "" : ", ") + Quoted(shown);
+      }
+      if (translated) std::printf("    %s: [%s],\n", Quoted(t.id.c_str()).c_str(), forms.c_str());
+    }
+    std::printf("  },\n");
+  }
+  std::printf("};\n");
+}
+
 void PrintCommands() {
   std::printf("export const Commands = {\n");
   for (const quindara::CommandRow& c : quindara::CommandTable())
@@ -252,6 +310,7 @@ int main(int argc, char** argv) {
   PrintLayout();
   PrintSurfaces();
   PrintTexts();
+  PrintLanguages();
   PrintCommands();
   PrintReadout();
   PrintPictures();

@@ -25,6 +25,27 @@ std::string LanguageMissing(const std::string& prefix) {
                   {QuotedText(prefix + kLanguageParameter), LanguageCodes()});
 }
 
+std::optional<Language> TakeLanguage(PresetPairs& pairs, std::vector<std::string>& errors) {
+  std::optional<Language> language;
+  PresetPairs others;
+  for (auto& pair : pairs) {
+    if (pair.first != kLanguageParameter) {
+      others.push_back(std::move(pair));
+      continue;
+    }
+    std::string error;
+    const std::optional<Language> given = ParseLanguage(pair.second, "", error);
+    if (given && RowOf(*given).listed)
+      language = given;
+    else  // the page has no pseudo-language
+      errors.push_back(
+          FillText(Tr(Message::PresetBadValue),
+                   {QuotedText(pair.second), QuotedText(kLanguageParameter), LanguageCodes()}));
+  }
+  pairs = std::move(others);
+  return language;
+}
+
 std::string LanguageHelp(const std::string& prefix) {
   return HelpEntry(prefix + kLanguageParameter + " " + Tr(Message::HelpLanguageValue),
                    FillText(Tr(Message::HelpLanguage), {LanguageCodes()}));

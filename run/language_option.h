@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "port/language_table.h"
+#include "run/preset_parse.h"
 
 namespace quindara {
 
@@ -17,6 +19,10 @@ std::optional<Language> ParseLanguage(const std::string& value, const std::strin
                                       std::string& error);
 // The message of the parameter given without a value.
 std::string LanguageMissing(const std::string& prefix);
+// Takes the language's pairs out of a preset's ("lingua=de" in the page's address): the last
+// valid one's language, and a message for each value not allowed (the pseudo-language's too:
+// the page has none).
+std::optional<Language> TakeLanguage(PresetPairs& pairs, std::vector<std::string>& errors);
 // The help's entry of the parameter.
 std::string LanguageHelp(const std::string& prefix);
 

@@ -30,9 +30,11 @@ import sys
 
 from fontTools import subset
 
-# Latin-1 and the few signs beyond it that the texts use (the report's minus sign among them).
+# Latin-1 and the few signs beyond it that the texts use (the report's minus sign among them),
+# and the letters of the languages beyond Latin-1 (Slovenian's č, š, ž).
 CHARACTERS = ''.join(chr(c) for c in range(0x20, 0x7F)) + ''.join(
-    chr(c) for c in range(0xA0, 0x100)) + '\u2212\u2013\u2014\u2018\u2019\u201c\u201d\u2026\u20ac'
+    chr(c) for c in range(0xA0, 0x100)) + '\u2212\u2013\u2014\u2018\u2019\u201c\u201d\u2026\u20ac' + \
+    '\u010c\u010d\u0160\u0161\u017d\u017e'
 
 
 def subset_woff2(path):

@@ -5,6 +5,7 @@
 // condensed to the box instead of being cut. With the page's own font at its size nothing is
 // watched; otherwise the captions are looked at again as soon as their texts change, before
 // the browser shows them.
+import { OwnLanguage } from '../shared/texts.js';
 
 // How much a caption must shrink across and down to keep within its box: a button's
 // centred caption within the button, a frame's clear of the frame's corners by as much on
@@ -39,7 +40,8 @@ function Substituted(root) {
 }
 
 export function Watch(root) {
-  if (!Substituted(root)) return;
+  // Another language's captions are watched as another font's: they may be longer.
+  if (!Substituted(root) && OwnLanguage()) return;
   const condenseAll = () => {
     for (const span of root.querySelectorAll('.text')) Condense(span);
   };

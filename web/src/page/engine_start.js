@@ -7,6 +7,7 @@
 // browser that cannot hand a canvas over (no OffscreenCanvas, as Safari before 16.4) has no
 // worker made: there the engine runs on this thread too, drawing into the page's canvas itself.
 import { kButtonFace } from '../shared/controls.js';
+import { LanguageCode } from '../shared/texts.js';
 import { AddSurface, page, surfaces } from './controls.js';
 import { Ratio } from './fit.js';
 import { AddressQuery } from './lesson/preset.js';
@@ -116,6 +117,7 @@ function Connect(port, inWorker) {
   Post({
     type: 'init', canvas: offscreen, canvasId: offscreen ? '' : kOwnCanvas, width: width,
     height: height, background: kButtonFace, scale: Ratio(), query: AddressQuery(),
+    language: LanguageCode(),
     hidden: document.visibilityState !== 'visible',
     fonts: inWorker ? PageFonts() : []
   }, offscreen ? [offscreen] : []);

@@ -15,11 +15,13 @@ import { Launch, StartEngine } from './engine_start.js';
 import { Start as StartFit } from './fit.js';
 import { Init as InitFullScreen } from './full_screen.js';
 import { LastLink } from './lesson/downloads.js';
+import { ChoosePageLanguage } from './lesson/language.js';
 import { AddressQuery, IsPresetApplied } from './lesson/preset.js';
 import { Ask, Post, state } from './link.js';
 import { ApplyEarlyNews } from './updates.js';
 
 const lacking = Lacking();
+ChoosePageLanguage();
 if (lacking.length === 0) Launch();
 
 // The page's one entry for the tests, the benchmark and whoever automates it, on window as

@@ -160,8 +160,8 @@ const char* PluralRuleName(quindara::PluralRule rule) {
 }
 
 // The languages offered, and each one's texts where they are not the Italian ones, by id; a text
-// whose words follow a number has its forms in the order of the language's plural rule. The
-// pseudo-language of the tests is left out.
+// whose words follow a number has its forms in the order of the language's plural rule and the
+// %N whose number picks one. The pseudo-language of the tests is left out.
 void PrintLanguages() {
   using quindara::LanguageRow;
   std::printf("export const Languages = [\n");
@@ -197,7 +197,9 @@ void PrintLanguages() {
         translated = translated || shown != t.text;
         forms += (forms.empty() ? "" : ", ") + Quoted(shown);
       }
-      if (translated) std::printf("    %s: [%s],\n", Quoted(t.id.c_str()).c_str(), forms.c_str());
+      if (translated)
+        std::printf("    %s: { by: %d, forms: [%s] },\n", Quoted(t.id.c_str()).c_str(), t.pluralBy,
+                    forms.c_str());
     }
     std::printf("  },\n");
   }

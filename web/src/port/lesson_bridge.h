@@ -19,6 +19,8 @@ extern "C" {
 // The address's query as the page hands it over (bounded, without the '?'): its length in bytes,
 // written NUL-terminated into buffer when size exceeds that.
 int quindara_address_query(char* buffer, int size);
+// The language's code the page chose ("de"), as quindara_address_query hands the query.
+int quindara_page_language(char* buffer, int size);
 // The preset's messages, one a line; empty when every parameter was valid. Then, once its steps
 // have set the window (before the run that avvia=1 starts), the page is told so.
 void quindara_preset_notice(const char* messages);

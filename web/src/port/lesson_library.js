@@ -9,6 +9,12 @@ mergeInto(LibraryManager.library, {
     if (size > length) stringToUTF8(query, buffer, size);
     return length;
   },
+  quindara_page_language: function (buffer, size) {
+    const code = QuindaraEngine.pageLanguage();
+    const length = lengthBytesUTF8(code);
+    if (size > length) stringToUTF8(code, buffer, size);
+    return length;
+  },
   quindara_preset_notice: function (messages) {
     QuindaraEngine.presetNotice(UTF8ToString(messages));
   },

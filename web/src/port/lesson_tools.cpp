@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "port/translation.h"
+#include "run/language_option.h"
 #include "run/lesson_commands.h"
 #include "run/presets.h"
 #include "web/src/port/lesson_bridge.h"
@@ -26,9 +28,14 @@ void AnswerPointer(const Simulator& sim) {
 }
 
 void ApplyAddressPreset(Simulator& sim) {
-  const PresetParse parse = ParsePreset(PairsFromQuery(AddressQuery()));
+  // The language is the page's already: here only its messages, before the others'.
+  PresetPairs pairs = PairsFromQuery(AddressQuery());
+  std::vector<std::string> errors;
+  TakeLanguage(pairs, errors);
+  const PresetParse parse = ParsePreset(pairs);
+  errors.insert(errors.end(), parse.errors.begin(), parse.errors.end());
   std::string messages;
-  for (const std::string& e : parse.errors) messages += (messages.empty() ? "" : "\n") + e;
+  for (const std::string& e : errors) messages += (messages.empty() ? "" : "\n") + e;
   quindara_preset_notice(messages.c_str());
   bool told = false;
   for (const PresetStep& step : PresetSteps(parse.preset)) {
@@ -42,6 +49,12 @@ void ApplyAddressPreset(Simulator& sim) {
 }
 
 }  // namespace
+
+void ChooseLanguage() {
+  char code[16] = "";
+  if (quindara_page_language(code, sizeof code) < static_cast<int>(sizeof code))
+    if (const LanguageRow* row = LanguageOfCode(code)) SetLanguage(row->language);
+}
 
 bool IsLessonEvent(int event) { return event >= kFirstLessonEvent && event <= kLastLessonEvent; }
 

@@ -8,6 +8,10 @@
 
 namespace quindara {
 
+// The page's language: the one the page chose (the address's lingua=, else the one kept in its
+// storage, else Italian), before the window is made.
+void ChooseLanguage();
+
 bool IsLessonEvent(int event);
 // The page's requests. The address's preset is one of them: its messages shown, then its steps
 // applied as the user's clicks (with avvia=1 the handling returns when that run ends, as a click

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "port/accessible_text.h"
+#include "port/translation.h"
 #include "run/dispatch.h"
 #include "web/src/port/lesson_tools.h"
 #include "web/src/port/page_bridge.h"
@@ -15,7 +16,7 @@ namespace quindara {
 WebWindow::WebWindow() {
   for (const ControlRow& spec : ControlTable()) {
     Shown& shown = Of(spec.control);
-    shown.caption = spec.text;
+    shown.caption = CaptionOf(spec.control);
     shown.visible = spec.visible;
     shown.left = PixelsOf(spec.left);
     shown.top = PixelsOf(spec.top);
@@ -31,18 +32,20 @@ void WebWindow::Build() {
     quindara_create_control(
         static_cast<int>(spec.control), spec.name, static_cast<int>(spec.kind), container,
         PixelsOf(spec.left), PixelsOf(spec.top), PixelsOf(spec.width), PixelsOf(spec.height),
-        spec.visible ? 1 : 0, spec.tabIndex, spec.text, FontPixels(spec.font.points),
+        spec.visible ? 1 : 0, spec.tabIndex, CaptionOf(spec.control), FontPixels(spec.font.points),
         spec.font.bold ? 1 : 0, static_cast<int>(spec.background.role), Packed(spec.background.rgb),
         static_cast<int>(spec.foreground.role), Packed(spec.foreground.rgb));
   }
   // The same names and descriptions as the desktop window's.
   for (const ControlRow& spec : ControlTable()) {
     const AccessibleText& a = AccessibleTextOf(spec.control);
-    quindara_describe_control(static_cast<int>(spec.control), a.name ? a.name : "",
-                              a.unit ? a.unit : "", a.description);
+    quindara_describe_control(static_cast<int>(spec.control), a.name ? Translated(a.name) : "",
+                              a.unit ? Translated(a.unit) : "", Translated(a.description));
   }
-  quindara_describe_pictures(kEnginePictureName, kEnginePictureDescription, kFormDescription);
-  quindara_controls_built(kFormCaption, PixelsOf(kFormWidthTwips), PixelsOf(kFormHeightTwips));
+  quindara_describe_pictures(Translated(kEnginePictureName), Translated(kEnginePictureDescription),
+                             Translated(kFormDescription));
+  quindara_controls_built(Translated(kFormCaption), PixelsOf(kFormWidthTwips),
+                          PixelsOf(kFormHeightTwips));
 }
 
 void WebWindow::Run() {

@@ -63,6 +63,7 @@ let startUpShown = false;
 let stopAtFrames = 0;
 let stopIndex = -1;
 let query = '';
+let language = '';
 let pointer = { x: 0, y: 0 };
 const marks = new Set();
 const state = {
@@ -334,6 +335,7 @@ const kHandlers = {
     windowHeight = m.height;
     scale = m.scale;
     query = m.query;
+    language = m.language || '';
     hidden = m.hidden;
     composer = Composer((p, transfer) => Post(p, transfer));
     return composer.handle({ type: 'init', canvas: m.canvas, canvasId: m.canvasId,
@@ -519,6 +521,7 @@ export const imports = {
   // The lesson tools' imports: what the page holds, and the core's answers, which go to the
   // page at once.
   addressQuery: () => query,
+  pageLanguage: () => language,
   pointer: () => pointer,
   presetNotice: (messages) => ToLesson('presetNotice', messages),
   presetApplied: () => ToLesson('presetApplied'),

@@ -3,7 +3,7 @@
 // bytes), the link's button in the title bar and the link it copies, which reproduces the
 // settings, and the short word that says it was copied.
 import { Commands, LessonEvent, ProposedFileName } from 'catalogue';
-import { Filled, Text } from '../../shared/texts.js';
+import { CommandTip, CommandTitle, Filled, Text } from '../../shared/texts.js';
 import { Push } from '../link.js';
 import { Element } from './element.js';
 import { ShowNotice } from './preset.js';
@@ -112,8 +112,8 @@ export function BuildStatus() {
 export function BuildLinkButton() {
   const link = Element('button', 'CopiaCollegamento', 'titlebutton');
   link.type = 'button';
-  link.textContent = Commands.collegamento.title;
-  link.title = Commands.collegamento.tip;
+  link.textContent = CommandTitle('collegamento');
+  link.title = CommandTip('collegamento');
   link.addEventListener('click', AskLink);
   // Among the title bar's tools, left of the full screen's at its end.
   const tools = document.getElementById('titletools');

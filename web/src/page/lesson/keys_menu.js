@@ -3,6 +3,7 @@
 // picture, Esc; Ctrl+P stays the browser's: it prints), the diagram's menu (right click, long
 // touch, the menu key) and the pointer over the diagram, which asks for the readout.
 import { Commands, LessonEvent } from 'catalogue';
+import { CommandTitle } from '../../shared/texts.js';
 import { Push } from '../link.js';
 import { AskData, AskLink } from './downloads.js';
 import { SavePicture } from './pictures.js';
@@ -102,12 +103,12 @@ export function BuildMenu() {
   menu = document.createElement('div');
   menu.id = 'lesson-menu';
   menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-label', Commands.menu.title);
+  menu.setAttribute('aria-label', CommandTitle('menu'));
   menu.hidden = true;
   // Each item: its name on the page (data-action), text, key and what it does.
   const items = Object.entries(Commands)
     .filter(([, c]) => c.inDiagramMenu && c.frontEnds !== 'desktop')
-    .map(([name, c]) => [name, c.title, c.key, c.key.replace(/^Ctrl\+/, 'Control+'),
+    .map(([name, c]) => [name, CommandTitle(name), c.key, c.key.replace(/^Ctrl\+/, 'Control+'),
       kActions[name]]);
   for (const [name, text, key, shortcut, action] of items) {
     const item = document.createElement('button');

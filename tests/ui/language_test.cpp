@@ -54,24 +54,31 @@ std::vector<std::string> CutCaptions(MainWindow& window) {
   return cut;
 }
 
-TEST_F(LanguageTest, PseudoLanguageCaptionsFitAtEveryZoom) {
-  SetLanguage(Language::Pseudo);
-  auto window = StartedWindow();
-  // The instruments' captions too, and every caption the frames set.
-  ToggleInstruments(window->Sim());
-  for (qreal zoom : {0.5, 0.75, 1.0, 1.5, 2.0, 3.0}) {
-    window->SetZoom(zoom);
-    for (Message m : {Message::PhaseCompression, Message::PhaseHeating, Message::PhaseExpansion,
-                      Message::PhaseCooling}) {
-      window->SetCaption(Control::LabM0, Tr(m));
-      window->SetCaption(Control::LabE, Tr(Message::Calculating));
-      const std::vector<std::string> cut = CutCaptions(*window);
-      EXPECT_TRUE(cut.empty()) << "at " << zoom << ": " << ::testing::PrintToString(cut);
+// Every language but Italian, whose captions are the table's as they always were; the
+// pseudo-language's are half as long again as the Italian ones.
+TEST_F(LanguageTest, CaptionsFitAtEveryZoomInEveryLanguage) {
+  for (const LanguageRow& row : LanguageTable()) {
+    if (row.language == Language::Italian) continue;
+    SetLanguage(row.language);
+    auto window = StartedWindow();
+    // The instruments' captions too, and every caption the frames set.
+    ToggleInstruments(window->Sim());
+    for (qreal zoom : {0.5, 0.75, 1.0, 1.5, 2.0, 3.0}) {
+      window->SetZoom(zoom);
+      for (Message m : {Message::PhaseCompression, Message::PhaseHeating, Message::PhaseExpansion,
+                        Message::PhaseCooling}) {
+        window->SetCaption(Control::LabM0, Tr(m));
+        window->SetCaption(Control::LabE, Tr(Message::Calculating));
+        const std::vector<std::string> cut = CutCaptions(*window);
+        EXPECT_TRUE(cut.empty()) << row.code << " at " << zoom << ": "
+                                 << ::testing::PrintToString(cut);
+      }
     }
+    window->SetZoom(1.0);
+    const QString shot = qEnvironmentVariable("QUINDARA_SCREENSHOT_DIR");
+    if (!shot.isEmpty())
+      window->grab().save(shot + QStringLiteral("/%1.png").arg(QLatin1String(row.code)));
   }
-  window->SetZoom(1.0);
-  const QString shot = qEnvironmentVariable("QUINDARA_SCREENSHOT_DIR");
-  if (!shot.isEmpty()) window->grab().save(shot + QStringLiteral("/pseudo.png"));
 }
 
 TEST_F(LanguageTest, BackToItalianLeavesThePixelsOfAWindowThatStayedItalian) {

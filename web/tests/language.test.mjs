@@ -43,8 +43,9 @@ describe('the language', () => {
       { query: '?strumenti=1&lingua=it', lang: 'it', stroke: '.', readout: ',' },
       { query: '?strumenti=1&lingua=en', lang: 'en', stroke: '.', readout: '.' },
       { query: '?strumenti=1&lingua=DE', lang: 'de', stroke: ',', readout: ',' },
+      // (in French: its quotes are the translation's)
       { query: '?strumenti=1&lingua=fr&lingua=es', lang: 'fr', stroke: ',', readout: ',',
-        notice: ['«es»', '«lingua»', 'it, en, de, sl, fr'] },
+        notice: ['es', 'lingua', 'it, en, de, sl, fr'] },
       { query: '?strumenti=1&lingua=xx', lang: 'it', stroke: '.', readout: ',',
         notice: ['«xx»', '«lingua»'] },
     ];

@@ -5,6 +5,8 @@
 //
 // `quindara_bench all` runs every measurement, each in a fresh process of its own, and prints
 // one table. The other commands are those processes: each prints one line of "key=value".
+// `live-frames SECONDS` is driven by `scripts/bench slow` instead: the time of each frame of a
+// run of Go.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "run/frame_loop.h"
+#include "run/slow_motion.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -396,12 +399,14 @@ int CommandShots(const char* dir) {
   return 0;
 }
 
-int CommandLive(bool busy) {
+// slowMotion: the run in slow motion, each frame's wait that many ticks (run/slow_motion.h).
+int CommandLive(bool busy, int slowMotion = 1) {
   std::unique_ptr<MainWindow> w =
       busy ? std::make_unique<BusyPumpWindow>() : std::make_unique<MainWindow>();
   w->show();
   WaitForFirstPicture(*w);
   Simulator& sim = w->Sim();
+  SetSlowMotion(sim, slowMotion);
   constexpr int kWarmUpMs = 500;
   constexpr int kMeasureMs = 10000;
   double wall0 = 0, cpu0 = 0, wall1 = 0, cpu1 = 0;
@@ -424,6 +429,58 @@ int CommandLive(bool busy) {
   const double wall = wall1 - wall0;
   std::printf("fps=%.3f cpu=%.4f rss=%.1f\n", static_cast<double>(frames1 - frames0) / wall,
               (cpu1 - cpu0) / wall, PeakRssMb());
+  return 0;
+}
+
+// The window that notes the time of each frame it has drawn, when its wait for the next tick
+// begins (the frame is shown then), while recording is on.
+class FrameTimingWindow : public MainWindow {
+ public:
+  void PumpEvents(bool holdUserInput) override {
+    if (Sim().framesDrawn != seen_) {
+      seen_ = Sim().framesDrawn;
+      if (recording) times.push_back(NowSeconds() * 1000);
+    }
+    MainWindow::PumpEvents(holdUserInput);
+  }
+  bool recording = false;
+  std::vector<double> times;
+
+ private:
+  int64_t seen_ = -1;
+};
+
+// Go under the control of another program (`scripts/bench slow`, which holds this process in a
+// slowed-down control group): after the first picture it prints "ready" and waits for a line on
+// its input; then Go, a second of warm-up, "start", the given seconds, "end", and the time of
+// every frame of those seconds in milliseconds ("frame_ms=t1,t2,...").
+int CommandLiveFrames(double seconds) {
+  FrameTimingWindow w;
+  w.show();
+  WaitForFirstPicture(w);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  char line[64];
+  if (std::fgets(line, sizeof line, stdin) == nullptr) return 1;
+  constexpr int kWarmUpMs = 1000;
+  bool ended = false;
+  QTimer::singleShot(kWarmUpMs, [&] {
+    w.recording = true;
+    std::printf("start\n");
+    std::fflush(stdout);
+  });
+  QTimer::singleShot(kWarmUpMs + static_cast<int>(seconds * 1000), [&] {
+    w.recording = false;
+    std::printf("end\n");
+    std::fflush(stdout);
+    ended = true;
+    BtStop_Click(w.Sim());
+  });
+  QTimer::singleShot(0, [&] { BtGo_Click(w.Sim()); });
+  while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  std::printf("frame_ms=");
+  for (size_t i = 0; i < w.times.size(); ++i) std::printf(i == 0 ? "%.3f" : ",%.3f", w.times[i]);
+  std::printf("\n");
   return 0;
 }
 
@@ -619,6 +676,10 @@ int CommandAll(const char* self, bool withLong) {
   }
   for (int run = 0; run < 5; ++run) startUp.push_back(RunChild(self, "startup", {live}).at("ms"));
   const auto backToBack = RunChild(self, "back-to-back", {live});
+  // Slow motion: 10 s of frames at half and at a quarter of the rate, one run each.
+  std::fprintf(stderr, "slow motion...\n");
+  const double slowPeriods[] = {300.0 / RunChild(self, "live-slow2", {live}).at("fps"),
+                                300.0 / RunChild(self, "live-slow4", {live}).at("fps")};
 
   std::vector<double> period;
   for (double f : fps) period.push_back(300.0 / f);
@@ -633,6 +694,8 @@ int CommandAll(const char* self, bool withLong) {
   Row("share of the 10 ms budget, ratio 2", Reported(dpr2, "", 10), "%", 2);
   Row("frames per second while animating", Summarise(fps), "1/s", 2);
   Row("revolution period (300 frames)", Summarise(period), "s", 3);
+  Row("revolution period, slow motion 1/2 (6 s)", Summarise({slowPeriods[0]}), "s", 3);
+  Row("revolution period, slow motion 1/4 (12 s)", Summarise({slowPeriods[1]}), "s", 3);
   Row("CPU while animating", Summarise(cpu), "%", 2);
   Row("CPU while animating, busy pump", Summarise(busyCpu), "%", 2);
   Row("CPU ratio ours / busy pump", Summarise(ratio), "", 4);
@@ -683,6 +746,9 @@ int main(int argc, char** argv) {
   if (command == "live") return CommandLive(false);
   if (command == "live-busy") return CommandLive(true);
   if (command == "live-bare") return CommandLiveBare();
+  if (command == "live-slow2") return CommandLive(false, 2);
+  if (command == "live-slow4") return CommandLive(false, 4);
+  if (command == "live-frames" && argc > 2) return CommandLiveFrames(std::atof(argv[2]));
   if (command == "idle") return CommandIdle();
   if (command == "paints") return CommandPaints();
   if (command == "back-to-back") return CommandBackToBack();
@@ -691,7 +757,7 @@ int main(int argc, char** argv) {
   if (command == "shots" && argc > 2) return CommandShots(argv[2]);
   std::fprintf(stderr,
                "usage: quindara_bench "
-               "[all|quick|frame|long|live|live-busy|live-bare|idle|startup|paints|back-to-back|"
-               "shots DIR]\n");
+               "[all|quick|frame|long|live|live-busy|live-bare|live-slow2|live-slow4|"
+               "live-frames SECONDS|idle|startup|paints|back-to-back|shots DIR]\n");
   return 2;
 }

@@ -116,30 +116,45 @@ install(FILES "${icon_svg}" RENAME "${QUINDARA_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${pkg_out}/quindara.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${pkg_src}/copyright" "${pkg_out}/changelog.gz" DESTINATION "${doc_dir}")
-# The teachers' guide, also as an HTML page built from it by Debian's python3-markdown; in the
-# build folder the page has its pictures beside it, as installed.
+# The teachers' guide, in Italian (guida) and in English (guide), each also as an HTML page
+# built from it by Debian's python3-markdown; in the build folder the pages have their pictures
+# (one set, docs/guida/) beside them, as installed.
 find_program(MARKDOWN_PY markdown_py)
 if(NOT MARKDOWN_PY)
   message(FATAL_ERROR "markdown_py is missing: install Debian's python3-markdown "
                       "(scripts/setup.sh does)")
 endif()
-set(guide_md "${PROJECT_SOURCE_DIR}/docs/guida.md")
 set(guide_out "${CMAKE_CURRENT_BINARY_DIR}/docs")
 file(GLOB guide_pictures CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/guida/*.png")
+set(guide_pages "")
+foreach(guide IN ITEMS "guida:it" "guide:en")
+  string(REPLACE ":" ";" guide "${guide}")
+  list(GET guide 0 name)
+  list(GET guide 1 lang)
+  set(guide_md "${PROJECT_SOURCE_DIR}/docs/${name}.md")
+  add_custom_command(
+    OUTPUT "${guide_out}/${name}.html"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${guide_out}"
+    COMMAND "${MARKDOWN_PY}" -x tables -o html -f "${guide_out}/${name}.body.html" "${guide_md}"
+    COMMAND "${CMAKE_COMMAND}" -DBODY=${guide_out}/${name}.body.html
+            -DTEMPLATE=${PROJECT_SOURCE_DIR}/docs/guida.html.in -DOUTPUT=${guide_out}/${name}.html
+            -DSOURCE=${name}.md -DLANG=${lang} -P "${PROJECT_SOURCE_DIR}/cmake/guide_html.cmake"
+    DEPENDS "${guide_md}" "${PROJECT_SOURCE_DIR}/docs/guida.html.in"
+            "${PROJECT_SOURCE_DIR}/cmake/guide_html.cmake"
+    COMMENT "Building the teachers' guide ${name}.md as HTML"
+    VERBATIM)
+  list(APPEND guide_pages "${guide_out}/${name}.html")
+  install(FILES "${guide_md}" "${guide_out}/${name}.html" DESTINATION "${doc_dir}")
+endforeach()
 add_custom_command(
-  OUTPUT "${guide_out}/guida.html"
+  OUTPUT "${guide_out}/guida.pictures"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${guide_out}/guida"
-  COMMAND "${MARKDOWN_PY}" -x tables -o html -f "${guide_out}/guida.body.html" "${guide_md}"
-  COMMAND "${CMAKE_COMMAND}" -DBODY=${guide_out}/guida.body.html
-          -DTEMPLATE=${PROJECT_SOURCE_DIR}/docs/guida.html.in -DOUTPUT=${guide_out}/guida.html
-          -P "${PROJECT_SOURCE_DIR}/cmake/guide_html.cmake"
   COMMAND "${CMAKE_COMMAND}" -E copy ${guide_pictures} "${guide_out}/guida"
-  DEPENDS "${guide_md}" "${PROJECT_SOURCE_DIR}/docs/guida.html.in"
-          "${PROJECT_SOURCE_DIR}/cmake/guide_html.cmake" ${guide_pictures}
-  COMMENT "Building the teachers' guide as HTML"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${guide_out}/guida.pictures"
+  DEPENDS ${guide_pictures}
+  COMMENT "Copying the teachers' guide's pictures"
   VERBATIM)
-add_custom_target(quindara_guide ALL DEPENDS "${guide_out}/guida.html")
-install(FILES "${guide_md}" "${guide_out}/guida.html" DESTINATION "${doc_dir}")
+add_custom_target(quindara_guide ALL DEPENDS ${guide_pages} "${guide_out}/guida.pictures")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/guida" DESTINATION "${doc_dir}"
         FILES_MATCHING PATTERN "*.png")
 

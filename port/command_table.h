@@ -23,8 +23,10 @@ enum class Command {
   ZoomIn,
   ZoomOut,
   ZoomReset,
+  AxisValues,
+  SlowMotion,
 };
-inline constexpr size_t kCommandCount = 11;
+inline constexpr size_t kCommandCount = 13;
 
 // Which front ends offer a command.
 enum class FrontEnds { Both, Desktop, Page };
@@ -68,7 +70,9 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
      "copia l'indirizzo della pagina con le impostazioni di ora", true, FrontEnds::Page, "",
      "", ""},
     {Command::DiagramMenu, "menu", "", "clic destro", "Diagramma", "",
-     "sul diagramma: salva i dati, la finestra o il solo diagramma", false, FrontEnds::Both, "",
+     "sul diagramma: salva i dati, la finestra o il solo diagramma; i valori sugli assi, il "
+     "rallentatore",
+     false, FrontEnds::Both, "",
      "", ""},
     {Command::FullScreen, "schermo-intero", "F11", "F11", "Schermo intero", "Schermo intero",
      "schermo intero, il disegno alla scala più grande che ci sta; F11 o Esc riportano la "
@@ -84,6 +88,14 @@ inline constexpr std::array<CommandRow, kCommandCount> kRows = {{
      "", ""},
     {Command::ZoomReset, "dimensione-normale", "Ctrl+0", "", "", "", "", false,
      FrontEnds::Desktop, "", "", ""},
+    {Command::AxisValues, "valori", "Ctrl+Shift+V", "Ctrl+Shift+V", "Valori sugli assi", "",
+     "scrive i valori sugli assi: il volume [dm³] accanto a ogni tacca, sotto l'asse, e la "
+     "pressione [N/cm²] su ogni tacca, a sinistra dell'asse; di nuovo li toglie",
+     true, FrontEnds::Both, "", "", ""},
+    {Command::SlowMotion, "lento", "Ctrl+L", "Ctrl+L", "Al rallentatore", "",
+     "al rallentatore: gli stessi fotogrammi a metà velocità (un giro in 6 s), poi a un quarto "
+     "(12 s), poi di nuovo alla velocità normale (3 s)",
+     true, FrontEnds::Both, "", "", ""},
 }};
 // clang-format on
 }  // namespace command_rows

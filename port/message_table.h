@@ -76,11 +76,16 @@ enum class Message {
   PageLacksWebAssembly,
   PageLacksCanvas,
   PageScriptsNotRun,
+  SlowMotionNormal,
+  SlowMotionHalf,
+  SlowMotionQuarter,
+  AxisValuesShown,
+  AxisValuesHidden,
   LanguageMenu,
   HelpLanguage,
   HelpLanguageValue,
 };
-inline constexpr size_t kMessageCount = 68;
+inline constexpr size_t kMessageCount = 73;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -261,6 +266,22 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "browser.",
      "the page instead of its loading line where its scripts did not run though scripts are on",
      0},
+    {Message::SlowMotionNormal, "lento.normale", "Velocità normale: un giro in 3 s",
+     "what a screen reader is told, and the page's status line, when Ctrl+L brings the normal "
+     "rate back", 0},
+    {Message::SlowMotionHalf, "lento.meta", "Al rallentatore, a metà velocità: un giro in 6 s",
+     "what a screen reader is told, and the page's status line, when Ctrl+L halves the rate",
+     0},
+    {Message::SlowMotionQuarter, "lento.quarto",
+     "Al rallentatore, a un quarto della velocità: un giro in 12 s",
+     "what a screen reader is told, and the page's status line, when Ctrl+L quarters the rate",
+     0},
+    {Message::AxisValuesShown, "valori.mostrati", "Valori sugli assi mostrati",
+     "what a screen reader is told, and the page's status line, when Ctrl+Shift+V writes the "
+     "values on the axes", 0},
+    {Message::AxisValuesHidden, "valori.tolti", "Valori sugli assi tolti",
+     "what a screen reader is told, and the page's status line, when Ctrl+Shift+V takes them "
+     "away", 0},
     {Message::LanguageMenu, "lingua.menu", "Lingua",
      "the diagram's menu entry and the page's title bar entry that choose the language", 0},
     {Message::HelpLanguage, "aiuto.lingua",

@@ -2,8 +2,9 @@
 // The settings a user makes, one row each, as plain data that the model, the controls, the
 // screen reader's texts, the presets (the page's address, the program's options) and their help
 // all read: the name in an address or an option, each value with the caption of the option it
-// clicks and the model's values, the arrows' step and range; then the two switches a preset can
-// give (the instruments, Go). Rows in the order a preset applies them.
+// clicks and the model's values, the arrows' step and range; then the switches a preset can give
+// (the instruments, the values on the axes, Go) and the slow motion's rates. Rows in the order a
+// preset applies them.
 #pragma once
 
 #include <array>
@@ -19,6 +20,8 @@ enum class SettingAction {
   Presses,      // a whole number: that many clicks of the up control, of the down one if negative
   Instruments,  // "1": shows the instruments
   Start,        // "1": clicks Go
+  AxisValues,   // "1": writes the values on the diagram's axes
+  SlowMotion,   // one of the values: the run at its rate divided by the value's model
 };
 
 struct SettingValue {
@@ -27,7 +30,7 @@ struct SettingValue {
   const char* caption;      // the option's caption: "150°"
   const char* description;  // what a screen reader says of the option
   // The model's values: the hot wall in K; the membrane chamber's volume in cm³ and the
-  // membrane's area in cm².
+  // membrane's area in cm²; the slow motion's divisor of the rate.
   int32_t model = 0;
   int32_t modelArea = 0;
 };
@@ -46,8 +49,17 @@ struct SettingRow {
   Control up = Control::kCount, down = Control::kCount;
 };
 
-enum class Setting { Temperature, Membrane, Linkage, Pressure, Instruments, Start };
-inline constexpr size_t kSettingCount = 6;
+enum class Setting {
+  Temperature,
+  Membrane,
+  Linkage,
+  Pressure,
+  Instruments,
+  AxisValues,
+  SlowMotion,
+  Start
+};
+inline constexpr size_t kSettingCount = 8;
 
 // The value an option row or a switch takes, "1" for a switch.
 inline constexpr char kSwitchOn[] = "1";
@@ -85,6 +97,13 @@ inline constexpr std::array<SettingRow, kSettingCount> kRows = {{
     {"strumenti", SettingAction::Instruments,
      "mostra gli strumenti: pannello numerico, coppia, Step e Relazione (come Ctrl+D)", "",
      {{{kSwitchOn, kNone, "", ""}, kUnused, kUnused, kUnused}}, 1},
+    {"valori", SettingAction::AxisValues,
+     "scrive i valori sugli assi del diagramma (come Ctrl+Shift+V)", "",
+     {{{kSwitchOn, kNone, "", ""}, kUnused, kUnused, kUnused}}, 1},
+    {"lento", SettingAction::SlowMotion,
+     "al rallentatore: il motore a metà (2) o a un quarto (4) della velocità (come Ctrl+L)",
+     "VOLTE",
+     {{{"2", kNone, "", "", 2}, {"4", kNone, "", "", 4}, kUnused, kUnused}}, 2},
     {"avvia", SettingAction::Start, "avvia il motore dopo l'apertura (come Go)", "",
      {{{kSwitchOn, C::BtGo, "", ""}, kUnused, kUnused, kUnused}}, 1},
 }};

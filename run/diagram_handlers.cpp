@@ -3,6 +3,7 @@
 
 #include "port/setting_table.h"
 #include "render/pv_diagram.h"
+#include "run/axis_values_shown.h"
 #include "run/frame_loop.h"
 #include "run/indicators.h"
 
@@ -32,6 +33,7 @@ void BtClear_Click(Simulator& sim) {
   pct.Clear();
   DrawDiagram(s, pct);
   DrawAtmosphericLine(s, pct);
+  RedrawAxisValues(sim);
   RunOneFrame(sim, wasRunning);
 }
 

@@ -11,6 +11,7 @@
 #include "render/pv_diagram.h"
 #include "run/indicators.h"
 #include "run/phase_captions.h"
+#include "run/slow_motion.h"
 #include "run/step_history.h"
 #include "sim/gas_model.h"
 #include "sim/kinematics.h"
@@ -268,7 +269,10 @@ void BtStepb_Click(Simulator& sim) {
   s.StepBack = false;
 }
 
-void Tim_Timer(Simulator& sim) { sim.st.FrameWait = false; }
+// At the normal rate every tick ends the wait; in slow motion every second or fourth.
+void Tim_Timer(Simulator& sim) {
+  if (TickEndsWait(sim)) sim.st.FrameWait = false;
+}
 
 void btexit_Click(Simulator& sim) {
   if (sim.closed) return;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/lesson_commands.h"
 
+#include "port/message_table.h"
+#include "run/axis_values_shown.h"
 #include "run/data_export.h"
 #include "run/instruments.h"
 #include "run/presets.h"
+#include "run/slow_motion.h"
 
 namespace quindara {
 
@@ -20,6 +23,15 @@ CommandResult RunCommand(Simulator& sim, Command command) {
       break;
     case Command::CopyLink:
       result.data = PresetQuery(sim);
+      break;
+    case Command::AxisValues:
+      ToggleAxisValues(sim);
+      result.status =
+          Text(sim.axisValuesShown ? Message::AxisValuesShown : Message::AxisValuesHidden);
+      break;
+    case Command::SlowMotion:
+      CycleSlowMotion(sim);
+      result.status = SlowMotionStatus(sim);
       break;
     default:
       break;

@@ -121,7 +121,8 @@ size_t PresetRowOf(const std::string& name) {
 }
 
 bool IsPresetSwitch(const SettingRow& spec) {
-  return spec.action == SettingAction::Instruments || spec.action == SettingAction::Start;
+  return spec.action == SettingAction::Instruments || spec.action == SettingAction::Start ||
+         spec.action == SettingAction::AxisValues;
 }
 
 std::string PresetNames(const std::string& prefix) {

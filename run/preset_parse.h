@@ -44,7 +44,7 @@ PresetParse ParsePreset(const PresetPairs& pairs, const std::string& namePrefix 
 
 // The row of a parameter's name, or kPresetCount.
 size_t PresetRowOf(const std::string& name);
-// A switch is on by being given ("avvia=1", "--avvia"): the instruments and Go.
+// A switch is on by being given ("avvia=1", "--avvia"): the instruments, the axes' values, Go.
 bool IsPresetSwitch(const SettingRow& spec);
 // Every parameter's name, prefixed, as the messages list them: "--temperatura, --membrana, ...".
 std::string PresetNames(const std::string& prefix);

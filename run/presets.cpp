@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "port/translation.h"
+#include "run/axis_values_shown.h"
 #include "run/dispatch.h"
 #include "run/help_text.h"
 #include "run/instruments.h"
+#include "run/slow_motion.h"
 #include "sim/settings.h"
 
 namespace quindara {
@@ -50,6 +52,12 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
       case SettingAction::Instruments:
         steps.push_back({true, kNone});
         break;
+      case SettingAction::AxisValues:
+        steps.push_back({false, kNone, true});
+        break;
+      case SettingAction::SlowMotion:
+        steps.push_back({false, kNone, false, spec.values[static_cast<size_t>(value)].model});
+        break;
     }
   }
   return steps;
@@ -57,9 +65,11 @@ std::vector<PresetStep> PresetSteps(const Preset& preset) {
 
 void ApplyPresetStep(Simulator& sim, const PresetStep& step) {
   if (sim.closed) return;
-  if (step.showInstruments) {
+  if (step.showInstruments || step.showAxisValues || step.slowMotion != 0) {
     if (!sim.started) WindowActivated(sim);
-    ShowInstruments(sim, true);
+    if (step.showInstruments) ShowInstruments(sim, true);
+    if (step.showAxisValues) ShowAxisValues(sim, true);
+    if (step.slowMotion != 0) SetSlowMotion(sim, step.slowMotion);
   } else if (step.control != kNone) {
     ControlClicked(sim, step.control);
   }
@@ -92,6 +102,13 @@ std::string PresetQuery(const Simulator& sim) {
       }
       case SettingAction::Instruments:
         if (sim.instrumentsShown) add(spec, kSwitchOn);
+        break;
+      case SettingAction::AxisValues:
+        if (sim.axisValuesShown) add(spec, kSwitchOn);
+        break;
+      case SettingAction::SlowMotion:
+        for (size_t i = 0; i < spec.valueCount; ++i)
+          if (spec.values[i].model == sim.slowMotion) add(spec, spec.values[i].value);
         break;
       case SettingAction::Start:
         if (sim.st.Running && sim.runCounters != nullptr) add(spec, kSwitchOn);

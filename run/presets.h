@@ -18,10 +18,13 @@
 
 namespace quindara {
 
-// One step of applying a preset: a control's click, or showing the instruments.
+// One step of applying a preset: a control's click, showing the instruments or the values on
+// the axes, or the slow motion's divisor (0: none).
 struct PresetStep {
   bool showInstruments = false;
   Control control = Control::kCount;
+  bool showAxisValues = false;
+  int slowMotion = 0;
 };
 // The clicks a preset makes, in the table's order; Go, when asked for, is the last.
 std::vector<PresetStep> PresetSteps(const Preset& preset);
@@ -33,7 +36,8 @@ void ApplyPreset(Simulator& sim, const Preset& preset);
 
 // The query that reproduces the current settings ("temperatura=150&membrana=3&..."), without
 // the '?': the selected options, the arrow presses since the last setting (within the range),
-// the instruments when shown and Go when running.
+// the instruments and the axes' values when shown, the slow motion's divisor when slowed, and
+// Go when running.
 std::string PresetQuery(const Simulator& sim);
 
 // One line per parameter, "  --temperatura GRADI   ...: 50, 100, 150, 200", for --help.

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "port/window.h"
+#include "render/axis_values.h"
 #include "run/data_recorder.h"
 #include "run/step_history.h"
 #include "sim/sim_state.h"
@@ -43,6 +45,14 @@ struct Simulator {
   bool reportShown = false;
   // The instruments (the numeric panel, the gauge, the step and report buttons) are shown.
   bool instrumentsShown = false;
+  // The values written on the diagram's axes (Ctrl+Shift+V), as they were drawn; none while
+  // they are not shown.
+  bool axisValuesShown = false;
+  std::vector<AxisValue> axisValuesDrawn;
+  // Slow motion (Ctrl+L): the frame loop's wait takes slowMotion ticks of the timer, 1 at the
+  // normal rate; the ticks of the wait so far.
+  int slowMotion = 1;
+  int slowTicks = 0;
   // The frames and revolutions since the last Clear, for the data saved as a file.
   DataRecorder recorder;
   // The option each group shows as selected; Control::kCount while none is.

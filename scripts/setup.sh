@@ -25,9 +25,12 @@ as_root() {
 }
 
 # The browser build: emscripten, GoogleTest's sources for the core tests under Node; the page
-# (its fonts subset by fontTools), the browser its tests run in, and poppler to read its print.
+# (its fonts subset by fontTools), the browsers its tests run in (Chromium; Firefox ESR with
+# QUINDARA_BROWSER=firefox; WebKitGTK's MiniBrowser, driven by its WebDriver under Xvfb), and
+# poppler to read its print.
 WEB_PACKAGES=(emscripten googletest nodejs)
-PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium poppler-utils)
+PAGE_PACKAGES=(fonts-liberation2 python3-fonttools python3-brotli chromium firefox-esr
+               webkit2gtk-driver xvfb xauth poppler-utils)
 
 # install_missing_packages [PACKAGE...]: the desktop build's packages, or the ones named.
 install_missing_packages() {
@@ -101,7 +104,7 @@ install_page_bundler() {
 }
 
 # The browser tests' Node packages, as package-lock.json has them (puppeteer-core drives the
-# system's Chromium: it downloads no browser of its own).
+# system's Chromium and Firefox: it downloads no browser of its own).
 install_browser_test_packages() {
   local dir="$ROOT/web/tests"
   if [ ! -f "$dir/node_modules/.package-lock.json" ] ||

@@ -66,6 +66,13 @@ std::string FormatGeneral(double value) {
   return out + exp;
 }
 
+std::string FormatGeneralComma(double value) {
+  std::string out = FormatGeneral(value);
+  for (char& c : out)
+    if (c == '.') c = ',';
+  return out;
+}
+
 std::string FormatInteger(int64_t value) { return std::to_string(value); }
 
 std::string FormatGeneral(double value, char point) {

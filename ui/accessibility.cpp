@@ -22,6 +22,7 @@ namespace quindara {
 namespace {
 
 constexpr char kControlProperty[] = "quindaraControl";
+constexpr char kStatusProperty[] = "quindaraStatus";
 
 ControlWidgets* WindowOf(const QWidget* widget) {
   return widget ? dynamic_cast<ControlWidgets*>(widget->window()) : nullptr;
@@ -116,8 +117,10 @@ class ControlAccessible : public QAccessibleWidget {
       return IsWindow() ? widget()->windowTitle() : AccessibleNameOf(*window, Own());
     if (t == QAccessible::Description) {
       if (!IsWindow() && Own() == Control::PcC) return GaugeDescription(*window);
-      return QString::fromUtf8(
+      const QString own = QString::fromUtf8(
           Translated(IsWindow() ? kFormDescription : AccessibleTextOf(Own()).description));
+      const QString status = widget()->property(kStatusProperty).toString();
+      return status.isEmpty() ? own : own + ". " + status;
     }
     return QAccessibleWidget::text(t);
   }
@@ -285,6 +288,14 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void SetAccessibleStatus(QWidget* widget, const QString& status) {
+  if (widget->property(kStatusProperty).toString() == status) return;
+  widget->setProperty(kStatusProperty, status);
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void RenewAccessible(QObject* object) {

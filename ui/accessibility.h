@@ -36,6 +36,10 @@ void InstallAccessibility();
 // was of its own class) with the window's own.
 void RenewAccessible(QObject* object);
 
+// What a control's description says after its own, the state of the views a lesson switched
+// on, as the catalogue's messages say it; empty for nothing. Tells assistive technologies.
+void SetAccessibleStatus(QWidget* widget, const QString& status);
+
 // The widget's control, or Control::kCount for the window and for widgets of no control.
 Control ControlOfWidget(const QWidget* widget);
 void MarkControl(QWidget* widget, Control control);

@@ -23,6 +23,7 @@
 #include "port/translation.h"
 #include "run/indicators.h"
 #include "run/lesson_commands.h"
+#include "run/slow_motion.h"
 #include "ui/accessibility.h"
 #include "ui/file_save.h"
 #include "ui/language_setting.h"
@@ -58,7 +59,8 @@ QString TextOf(const char* text) { return QString::fromUtf8(Translated(text)); }
 }  // namespace
 
 LessonTools::LessonTools(MainWindow& window) : window_(window) {
-  for (const Command command : {Command::Instruments, Command::SaveData, Command::SaveWindow}) {
+  for (const Command command : {Command::Instruments, Command::SaveData, Command::SaveWindow,
+                                Command::AxisValues, Command::SlowMotion}) {
     connect(new QShortcut(QKeySequence(TextOf(RowOf(command).key)), &window_),
             &QShortcut::activated, this, [this, command] { Run(command); });
   }
@@ -114,7 +116,13 @@ void LessonTools::ApplyAfterStartUp(const Preset& preset) {
     QMetaObject::invokeMethod(
         this,
         [this, preset] {
-          if (!window_.Closed()) ApplyPreset(window_.Sim(), preset);
+          // The views are told before Go, whose run lasts until Stop.
+          for (const PresetStep& step : PresetSteps(preset)) {
+            if (window_.Closed()) return;
+            if (step.control == Control::BtGo) ShowViews();
+            ApplyPresetStep(window_.Sim(), step);
+          }
+          if (!window_.Closed()) ShowViews();
         },
         Qt::QueuedConnection);
   });
@@ -134,9 +142,24 @@ bool LessonTools::Run(Command command) {
       return SaveWindowPicture();
     case Command::SaveDiagram:
       return SaveDiagramPicture();
+    case Command::AxisValues:
+    case Command::SlowMotion: {
+      const bool done = RunCommand(window_.Sim(), command).done;
+      if (done) ShowViews();
+      return done;
+    }
     default:
       return RunCommand(window_.Sim(), command).done;
   }
+}
+
+void LessonTools::ShowViews() {
+  // The diagram box's description says which views are on, for a screen reader.
+  const Simulator& sim = window_.Sim();
+  QStringList on;
+  if (sim.axisValuesShown) on << TextOf(Text(Message::AxisValuesShown));
+  if (sim.slowMotion != 1) on << QString::fromStdString(SlowMotionStatus(sim));
+  SetAccessibleStatus(window_.Widget(Control::Pct), on.join(QStringLiteral(". ")));
 }
 
 bool LessonTools::Save(Command command, const QByteArray& contents) {
@@ -211,7 +234,18 @@ QMenu* LessonTools::DiagramMenu(QWidget* parent) {
     QAction* action =
         menu->addAction(TextOf(row.title), this, [this, command = row.command] { Run(command); });
     if (*row.key != '\0') action->setShortcut(QKeySequence(TextOf(row.key)));
+    // The views a command switches show their state: checked while on, the rate in its tip.
+    const Simulator& sim = window_.Sim();
+    if (row.command == Command::AxisValues) {
+      action->setCheckable(true);
+      action->setChecked(sim.axisValuesShown);
+    } else if (row.command == Command::SlowMotion) {
+      action->setCheckable(true);
+      action->setChecked(sim.slowMotion != 1);
+      action->setToolTip(QString::fromStdString(SlowMotionStatus(sim)));
+    }
   }
+  menu->setToolTipsVisible(true);
   // The languages, each in its own words, the present one checked; the choice is kept for the
   // next runs.
   QMenu* languages = menu->addMenu(QString::fromUtf8(Tr(Message::LanguageMenu)));

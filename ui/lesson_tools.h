@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a lesson takes from the desktop window beyond the default one, all asked for by the
 // user: the instruments (Ctrl+D), the data as CSV (Ctrl+E), the window's picture (Ctrl+S), the
-// diagram's context menu (those saves and the diagram's own picture), the readout of the point
-// under the pointer on the diagram, and a preset applied once start-up has run.
+// diagram's context menu (those saves, the diagram's own picture and the views), the values on
+// the axes (Ctrl+Shift+V) and slow motion (Ctrl+L), checked in the menu and told in the
+// diagram's description, the readout of the point under the pointer on the diagram, and a
+// preset applied once start-up has run.
 #pragma once
 
 #include <QDateTime>
@@ -62,6 +64,8 @@ class LessonTools : public QObject {
  private:
   // A lesson command, as its key or its menu entry gives it.
   bool Run(Command command);
+  // The views switched on (the axes' values, slow motion) told in the diagram's description.
+  void ShowViews();
   // Writes a command's file: the dialog with its title, the proposed name and its filter.
   bool Save(Command command, const QByteArray& contents);
   // The readout for a point of the diagram's client area, in pixels.

@@ -16,6 +16,7 @@
 #include "port/catalogue.h"
 #include "run/dispatch.h"
 #include "run/instruments.h"
+#include "run/lesson_commands.h"
 #include "run/utf8_text.h"
 #include "tests/core/fake_window.h"
 
@@ -32,6 +33,8 @@ struct Outcome {
   int presses = 0;              // up-arrow clicks, negative for the down arrow
   bool instruments = false;
   bool started = false;  // a run was started
+  bool axisValues = false;
+  int slowMotion = 1;
 };
 
 struct Case {
@@ -87,6 +90,15 @@ const Case kCases[] = {
     {"pressione=21", {}, {{"«21»", "«pressione»", "da -20 a 20"}}},
     {"pressione=2.5&pressione=abc&pressione=", {}, {{"«2.5»"}, {"«abc»"}, {"«»", "pressione"}}},
     {"strumenti=0&avvia=si", {}, {{"«0»", "«strumenti»", ": 1."}, {"«si»", "«avvia»"}}},
+    {"valori=1", {C::OpT1, C::OpV0, C::kCount, 0, false, false, true}, {}},
+    {"lento=2", {C::OpT1, C::OpV0, C::kCount, 0, false, false, false, 2}, {}},
+    {"lento=4&valori=1&avvia=1", {C::OpT1, C::OpV0, C::kCount, 0, false, true, true, 4}, {}},
+    {"lento=3&valori=1",
+     {C::OpT1, C::OpV0, C::kCount, 0, false, false, true},
+     {{"«3»", "«lento»", "2, 4"}}},
+    {"lento=1&lento=&valori=si",
+     {},
+     {{"«1»", "«lento»", "2, 4"}, {"«»", "lento"}, {"«si»", "«valori»", ": 1."}}},
     {"temperatura=150%C2%B0&TEMPERATURA=150",
      {},
      {{"«150°»", "«temperatura»"}, {"«TEMPERATURA»", "sconosciuto"}}},
@@ -133,29 +145,32 @@ TEST(Presets, AnUnknownNameIsToldTheNearestOne) {
   }
 }
 
-// The teachers' guide links each activity to the installed page with its preset: each link's
-// address is one the page takes whole.
+// The teachers' guide, in Italian and in English, links each activity to the installed page
+// with its preset: each link's address is one the page takes whole.
 TEST(Presets, TheGuidesLinksArePresetsThePageTakes) {
 #if defined(__EMSCRIPTEN__)
   GTEST_SKIP() << "the browser build's tests read no files";
 #endif
-  std::string guidePath = __FILE__;
-  guidePath.replace(guidePath.rfind("tests/core/"), std::string::npos, "docs/guida.md");
-  std::ifstream file(guidePath);
-  ASSERT_TRUE(file) << guidePath;
-  const std::string guide((std::istreambuf_iterator<char>(file)), {});
-  const std::string link = "](../../quindara/quindara.html?";
-  size_t links = 0;
-  for (size_t at = guide.find(link); at != std::string::npos; at = guide.find(link, at + 1)) {
-    const size_t start = at + link.size();
-    const std::string query = guide.substr(start, guide.find(')', start) - start);
-    SCOPED_TRACE(query);
-    const PresetParse parse = ParsePreset(PairsFromQuery(query));
-    EXPECT_TRUE(parse.errors.empty()) << testing::PrintToString(parse.errors);
-    EXPECT_FALSE(parse.preset.Empty());
-    ++links;
+  for (const char* name : {"guida.md", "guide.md"}) {
+    SCOPED_TRACE(name);
+    std::string guidePath = __FILE__;
+    guidePath.replace(guidePath.rfind("tests/core/"), std::string::npos, "docs/");
+    std::ifstream file(guidePath + name);
+    ASSERT_TRUE(file) << guidePath << name;
+    const std::string guide((std::istreambuf_iterator<char>(file)), {});
+    const std::string link = "](../../quindara/quindara.html?";
+    size_t links = 0;
+    for (size_t at = guide.find(link); at != std::string::npos; at = guide.find(link, at + 1)) {
+      const size_t start = at + link.size();
+      const std::string query = guide.substr(start, guide.find(')', start) - start);
+      SCOPED_TRACE(query);
+      const PresetParse parse = ParsePreset(PairsFromQuery(query));
+      EXPECT_TRUE(parse.errors.empty()) << testing::PrintToString(parse.errors);
+      EXPECT_FALSE(parse.preset.Empty());
+      ++links;
+    }
+    EXPECT_GE(links, 4u) << "one link at least for each of the four activities";
   }
-  EXPECT_GE(links, 4u) << "one link at least for each of the four activities";
 }
 
 // Where the atmospheric line is after clicking the arrows as a user, from the same settings.
@@ -198,6 +213,9 @@ TEST(Presets, TableOfCases) {
     EXPECT_EQ(rig.win.Props(C::LabE).visible, e.instruments);
     EXPECT_EQ(rig.win.Props(C::PcC).visible, e.instruments);
     EXPECT_EQ(started, e.started);
+    EXPECT_EQ(rig.sim.axisValuesShown, e.axisValues);
+    EXPECT_EQ(rig.sim.axisValuesDrawn.empty(), !e.axisValues);
+    EXPECT_EQ(rig.sim.slowMotion, e.slowMotion);
     // Go's run was ended by the script's Stop.
     EXPECT_FALSE(rig.sim.st.Running);
   }
@@ -214,8 +232,12 @@ TEST(Presets, QueryOfTheCurrentSettingsReproducesThem) {
   for (int i = 0; i < 3; ++i) ControlClicked(rig.sim, C::BtPm);
   ControlClicked(rig.sim, C::BtPp);
   ToggleInstruments(rig.sim);
+  RunCommand(rig.sim, Command::AxisValues);
+  for (int i = 0; i < 2; ++i) RunCommand(rig.sim, Command::SlowMotion);
   const std::string query = PresetQuery(rig.sim);
-  EXPECT_EQ(query, "temperatura=200&membrana=5&meccanismo=lineare&pressione=-2&strumenti=1");
+  EXPECT_EQ(query,
+            "temperatura=200&membrana=5&meccanismo=lineare&pressione=-2&strumenti=1&valori=1&"
+            "lento=4");
 
   const PresetParse parse = ParsePreset(PairsFromQuery("?" + query));
   EXPECT_TRUE(parse.errors.empty());

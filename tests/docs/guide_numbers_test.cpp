@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The teachers' guide (docs/guida.md) quotes figures read off the window: the energy of one
-// revolution (the loop's area in 10 J squares, which the program also writes into its hidden
-// energy label), the range of the air's volume, of its pressure and of the membrane chamber's
-// figure. Each case runs the real window offscreen with the guide's setting, draws three
-// revolutions as a run draws them, and checks that the guide says what the program shows.
+// The teachers' guide (docs/guida.md, in English docs/guide.md) quotes figures read off the
+// window: the energy of one revolution (the loop's area in 10 J squares, which the program also
+// writes into its hidden energy label), the range of the air's volume, of its pressure and of
+// the membrane chamber's figure. Each case runs the real window offscreen with the guide's
+// setting, draws three revolutions as a run draws them, and checks that both editions of the
+// guide say what the program shows.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,29 +19,56 @@
 #include <string>
 #include <vector>
 
+#include "port/command_table.h"
+#include "port/control.h"
+#include "port/control_table.h"
 #include "port/surface.h"
 #include "render/pv_diagram.h"
 #include "run/frame_loop.h"
+#include "run/phase_captions.h"
 #include "ui/caption_label.h"
 #include "ui/main_window.h"
 
 namespace quindara {
 namespace {
 
-// The guide's text with every run of white space as one blank, so that a quote may cross a
-// line break of the source.
-const QString& GuideText() {
-  static const QString text = [] {
-    QFile file(QStringLiteral(QUINDARA_GUIDE));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << QUINDARA_GUIDE;
-    return QString::fromUtf8(file.readAll()).replace(QRegularExpression("\\s+"), " ");
-  }();
-  return text;
+// A sentence of the guide as each edition says it.
+struct Says {
+  const char* it;
+  const char* en;
+};
+
+// The two editions of the guide, each quoting the same figures in its own words.
+struct Guide {
+  const char* file;  // in docs/
+  const char* Says::*words;
+};
+constexpr Guide kGuides[] = {{"guida.md", &Says::it}, {"guide.md", &Says::en}};
+
+QString ReadGuide(const Guide& guide) {
+  QFile file(QStringLiteral(QUINDARA_DOCS "/") + QString::fromUtf8(guide.file));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << guide.file;
+  return QString::fromUtf8(file.readAll());
 }
 
-void ExpectGuideSays(const char* quote) {
-  EXPECT_TRUE(GuideText().contains(QString::fromUtf8(quote)))
-      << "the guide does not say: " << quote;
+// The guide's text with every run of white space as one blank, so that a quote may cross a
+// line break of the source.
+const QString& GuideText(const Guide& guide) {
+  static const std::vector<QString> texts = [] {
+    std::vector<QString> read;
+    for (const Guide& g : kGuides)
+      read.push_back(ReadGuide(g).replace(QRegularExpression("\\s+"), " "));
+    return read;
+  }();
+  return texts[&guide - kGuides];
+}
+
+void ExpectGuidesSay(const Says& says) {
+  for (const Guide& guide : kGuides) {
+    const char* quote = says.*guide.words;
+    EXPECT_TRUE(GuideText(guide).contains(QString::fromUtf8(quote)))
+        << guide.file << " does not say: " << quote;
+  }
 }
 
 // What one revolution shows, read from the window after the settings were clicked.
@@ -132,27 +160,57 @@ TEST(Guide, EnergyOfOneRevolutionIsTheProgramsForEverySettingItQuotes) {
   struct Case {
     std::vector<const char*> clicks;
     int joules;
-    const char* quote;
+    Says quote;
   };
   const std::vector<Case> cases = {
-      {{}, 10, "il ciclo occupa circa **una casella: circa 10 J** per giro"},
-      {{}, 10, "circa 10 J a 100°C"},
-      {{"OpT(2)"}, 20, "circa 20 J a 150°C"},
-      {{"OpT(3)"}, 28, "circa 28 J a 200°C"},
-      {{"OpT(0)"}, 0, "non racchiude nessuna area: **0 J**"},
-      {{"OpV(0)"}, 10, "| 1 litro | da 11 a 12 dm³ | circa 10 J |"},
-      {{"OpV(1)"}, 20, "| 2 litri | da 11 a 13 dm³ | circa 20 J |"},
-      {{"OpV(2)"}, 29, "| 3 litri | da 11 a 14 dm³ | circa 29 J |"},
-      {{"OpV(3)"}, 46, "| 5 litri | da 11 a 16 dm³ | circa 46 J |"},
-      {{"OpV(3)", "OpT(3)"}, 121, "le caselle sono circa **dodici: circa 121 J** per giro"},
-      {{"OpV(3)", "OpT(3)"}, 121, "(«5 litri» e «200°») si arriva a circa 121 J"},
-      {{"OpV(3)", "OpT(2)"}, 86, "| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |"},
-      {{"OpV(3)", "OpT(0)"}, 0, "| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |"},
-      {{"OpT(2)"}, 20, "| membrana da 1 litro | 0 J | 10 J | 20 J | 28 J |"},
+      {{},
+       10,
+       {"il ciclo occupa circa **una casella: circa 10 J** per giro",
+        "the cycle fills about **one square: about 10 J** per revolution"}},
+      {{}, 10, {"circa 10 J a 100°C", "about 10 J at 100°C"}},
+      {{"OpT(2)"}, 20, {"circa 20 J a 150°C", "about 20 J at 150°C"}},
+      {{"OpT(3)"}, 28, {"circa 28 J a 200°C", "about 28 J at 200°C"}},
+      {{"OpT(0)"}, 0, {"non racchiude nessuna area: **0 J**", "encloses no area at all: **0 J**"}},
+      {{"OpV(0)"},
+       10,
+       {"| 1 litro | da 11 a 12 dm³ | circa 10 J |",
+        "| 1 litro (1 litre) | from 11 to 12 dm³ | about 10 J |"}},
+      {{"OpV(1)"},
+       20,
+       {"| 2 litri | da 11 a 13 dm³ | circa 20 J |",
+        "| 2 litri (2 litres) | from 11 to 13 dm³ | about 20 J |"}},
+      {{"OpV(2)"},
+       29,
+       {"| 3 litri | da 11 a 14 dm³ | circa 29 J |",
+        "| 3 litri (3 litres) | from 11 to 14 dm³ | about 29 J |"}},
+      {{"OpV(3)"},
+       46,
+       {"| 5 litri | da 11 a 16 dm³ | circa 46 J |",
+        "| 5 litri (5 litres) | from 11 to 16 dm³ | about 46 J |"}},
+      {{"OpV(3)", "OpT(3)"},
+       121,
+       {"le caselle sono circa **dodici: circa 121 J** per giro",
+        "about **twelve squares: about 121 J** per revolution"}},
+      {{"OpV(3)", "OpT(3)"},
+       121,
+       {"(«5 litri» e «200°») si arriva a circa 121 J",
+        "(“5 litri” and “200°”) you reach about 121 J"}},
+      {{"OpV(3)", "OpT(2)"},
+       86,
+       {"| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |",
+        "| 5-litre membrane | 0 J | 46 J | 86 J | 121 J |"}},
+      {{"OpV(3)", "OpT(0)"},
+       0,
+       {"| membrana da 5 litri | 0 J | 46 J | 86 J | 121 J |",
+        "| 5-litre membrane | 0 J | 46 J | 86 J | 121 J |"}},
+      {{"OpT(2)"},
+       20,
+       {"| membrana da 1 litro | 0 J | 10 J | 20 J | 28 J |",
+        "| 1-litre membrane | 0 J | 10 J | 20 J | 28 J |"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.quote);
-    ExpectGuideSays(c.quote);
+    SCOPED_TRACE(c.quote.it);
+    ExpectGuidesSay(c.quote);
     const Revolution r = DrawThreeRevolutions(c.clicks);
     EXPECT_EQ(r.energyLabel, c.joules);
     EXPECT_EQ(std::nearbyint(r.loopArea), c.joules);
@@ -160,7 +218,7 @@ TEST(Guide, EnergyOfOneRevolutionIsTheProgramsForEverySettingItQuotes) {
   // "Twelve squares": the loop's area over the 10 J of one square.
   EXPECT_EQ(std::nearbyint(DrawThreeRevolutions({"OpV(3)", "OpT(3)"}).loopArea / 10), 12);
   // The loop runs clockwise, so its p dV is positive: work done.
-  ExpectGuideSays("Il ciclo gira quindi **in senso orario**");
+  ExpectGuidesSay({"Il ciclo gira quindi **in senso orario**", "So the cycle runs **clockwise**"});
   EXPECT_GT(DrawThreeRevolutions({}).loopArea, 0);
 }
 
@@ -168,34 +226,38 @@ TEST(Guide, VolumesPressuresAndTheMembraneChamberAreThoseTheWindowShows) {
   struct Case {
     const char* membrane;
     int litres;
-    const char* quote;
+    Says quote;
   };
   const std::vector<Case> cases = {
-      {"OpV(0)", 1, "| 1 litro | da 11 a 12 dm³ |"},
-      {"OpV(1)", 2, "| 2 litri | da 11 a 13 dm³ |"},
-      {"OpV(2)", 3, "| 3 litri | da 11 a 14 dm³ |"},
-      {"OpV(3)", 5, "| 5 litri | da 11 a 16 dm³ |"},
+      {"OpV(0)", 1, {"| 1 litro | da 11 a 12 dm³ |", "| 1 litro (1 litre) | from 11 to 12 dm³ |"}},
+      {"OpV(1)", 2, {"| 2 litri | da 11 a 13 dm³ |", "| 2 litri (2 litres) | from 11 to 13 dm³ |"}},
+      {"OpV(2)", 3, {"| 3 litri | da 11 a 14 dm³ |", "| 3 litri (3 litres) | from 11 to 14 dm³ |"}},
+      {"OpV(3)", 5, {"| 5 litri | da 11 a 16 dm³ |", "| 5 litri (5 litres) | from 11 to 16 dm³ |"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.quote);
-    ExpectGuideSays(c.quote);
+    SCOPED_TRACE(c.quote.it);
+    ExpectGuidesSay(c.quote);
     const Revolution r = DrawThreeRevolutions({c.membrane});
     EXPECT_EQ(r.volumeMin, 11000);
     EXPECT_EQ(r.volumeMax, 11000 + 1000 * c.litres);
     EXPECT_EQ(r.chamberMin, 0);
     EXPECT_EQ(r.chamberMax, 1000 * c.litres);
   }
-  ExpectGuideSays("da 0 a 1000 con «1 litro», fino a 5000 con «5 litri»");
+  ExpectGuidesSay({"da 0 a 1000 con «1 litro», fino a 5000 con «5 litri»",
+                   "from 0 to 1000 with “1 litro”, up to 5000 with “5 litri”"});
 
-  ExpectGuideSays(
-      "tra 11 e 12 dm³ e tra circa 9 e circa 11 N/cm², a cavallo della linea atmosferica");
+  ExpectGuidesSay(
+      {"tra 11 e 12 dm³ e tra circa 9 e circa 11 N/cm², a cavallo della linea atmosferica",
+       "between 11 and 12 dm³ and between about 9 and about 11 N/cm², astride the atmospheric "
+       "line"});
   const Revolution start = DrawThreeRevolutions({});
   EXPECT_EQ(std::nearbyint(start.pressureMin), 9);
   EXPECT_EQ(std::nearbyint(start.pressureMax), 11);
   EXPECT_LT(start.pressureMin, 10);  // the atmospheric line, 10 N/cm2, cuts the loop
   EXPECT_GT(start.pressureMax, 10);
 
-  ExpectGuideSays("I volumi non cambiano (sempre tra 11 e 12 dm³)");
+  ExpectGuidesSay({"I volumi non cambiano (sempre tra 11 e 12 dm³)",
+                   "The volumes do not change (always between 11 and 12 dm³)"});
   const Revolution hot = DrawThreeRevolutions({"OpT(3)"});
   EXPECT_EQ(hot.volumeMin, 11000);
   EXPECT_EQ(hot.volumeMax, 12000);
@@ -203,19 +265,21 @@ TEST(Guide, VolumesPressuresAndTheMembraneChamberAreThoseTheWindowShows) {
 
 TEST(Guide, MovingTheAtmosphericLineChangesTheEnergyAsTheGuideSays) {
   std::vector<const char*> up(5, "BtPp");
-  ExpectGuideSays("nel primo caso (poco meno di 10 J)");
+  ExpectGuidesSay(
+      {"nel primo caso (poco meno di 10 J)", "in the first case (a little under 10 J)"});
   const Revolution start = DrawThreeRevolutions({}), raised = DrawThreeRevolutions(up);
   EXPECT_LT(raised.loopArea, 10);
   EXPECT_GT(raised.loopArea, 9);
   EXPECT_LT(raised.loopArea, start.loopArea);
   std::vector<const char*> down = up;
   down.insert(down.end(), 10, "BtPm");
-  ExpectGuideSays("e più nel secondo (circa 11 J)");
+  ExpectGuidesSay({"e più nel secondo (circa 11 J)", "and more in the second (about 11 J)"});
   const Revolution lowered = DrawThreeRevolutions(down);
   EXPECT_EQ(lowered.energyLabel, 11);
   EXPECT_EQ(std::nearbyint(lowered.loopArea), 11);
   // The loop itself stays where it was: the same volumes and the same ordinates.
-  ExpectGuideSays("Il ciclo e le isoterme restano esattamente dove erano");
+  ExpectGuidesSay({"Il ciclo e le isoterme restano esattamente dove erano",
+                   "The cycle and the isotherms stay exactly where they were"});
   EXPECT_EQ(raised.volumeMin, start.volumeMin);
   EXPECT_EQ(raised.volumeMax, start.volumeMax);
 }
@@ -223,9 +287,11 @@ TEST(Guide, MovingTheAtmosphericLineChangesTheEnergyAsTheGuideSays) {
 TEST(Guide, TheGreyLinesStandWhereTheGuideSays) {
   // 200°, 1 litro: the vertical pair 3.2 litres apart at 9.9 and 13.1 dm3, the loop between
   // them; the loop's corners beyond the horizontal pair, the atmospheric line midway.
-  ExpectGuideSays("si contrarrebbero di 10 × 150 / 473, **circa 3,2 litri**");
-  ExpectGuideSays("con «1 litro» a 9,9 e a 13,1 dm³");
-  ExpectGuideSays("a 200°C il ciclo resta stretto e alto, ben dentro le due linee verticali");
+  ExpectGuidesSay({"si contrarrebbero di 10 × 150 / 473, **circa 3,2 litri**",
+                   "would contract by 10 × 150 / 473, **about 3.2 litres**"});
+  ExpectGuidesSay({"con «1 litro» a 9,9 e a 13,1 dm³", "with “1 litro” at 9.9 and at 13.1 dm³"});
+  ExpectGuidesSay({"a 200°C il ciclo resta stretto e alto, ben dentro le due linee verticali",
+                   "at 200°C the cycle stays narrow and tall, well inside the two vertical lines"});
   const Revolution hot = DrawThreeRevolutions({"OpT(3)"});
   ASSERT_EQ(hot.greyVolumes.size(), 2u);
   ASSERT_EQ(hot.greyPressures.size(), 2u);
@@ -234,15 +300,18 @@ TEST(Guide, TheGreyLinesStandWhereTheGuideSays) {
   EXPECT_NEAR(hot.greyVolumes[1] / 1000, 13.1, 0.05);
   EXPECT_LT(hot.greyVolumes[0], hot.volumeMin - 1000);
   EXPECT_GT(hot.greyVolumes[1], hot.volumeMax + 1000);
-  ExpectGuideSays("il ciclo sporge dalle linee orizzontali proprio agli angoli");
-  ExpectGuideSays("la linea atmosferica sta a metà tra le due");
+  ExpectGuidesSay({"il ciclo sporge dalle linee orizzontali proprio agli angoli",
+                   "the cycle juts out of the horizontal lines exactly at the corners"});
+  ExpectGuidesSay({"la linea atmosferica sta a metà tra le due",
+                   "the atmospheric line lies midway between the two"});
   EXPECT_LT(hot.pressureMin, hot.greyPressures[0]);
   EXPECT_GT(hot.pressureMax, hot.greyPressures[1]);
   EXPECT_NEAR((hot.greyPressures[0] + hot.greyPressures[1]) / 2, 10, 1e-4);
 
   // 100°, 1 litro: 1.3 litres apart, just outside the loop.
-  ExpectGuideSays(
-      "A 100°C la contrazione sarebbe di circa 1,3 litri e le linee stanno appena fuori");
+  ExpectGuidesSay(
+      {"A 100°C la contrazione sarebbe di circa 1,3 litri e le linee stanno appena fuori",
+       "At 100°C the contraction would be about 1.3 litres and the lines stand just outside"});
   const Revolution warm = DrawThreeRevolutions({});
   ASSERT_EQ(warm.greyVolumes.size(), 2u);
   EXPECT_NEAR((warm.greyVolumes[1] - warm.greyVolumes[0]) / 1000, 1.3, 0.05);
@@ -252,7 +321,8 @@ TEST(Guide, TheGreyLinesStandWhereTheGuideSays) {
   EXPECT_LT(warm.greyVolumes[1], warm.volumeMax + 300);
 
   // 200°, 5 litri: the vertical pair inside the loop.
-  ExpectGuideSays("a 200°C le linee verticali cadono dentro il ciclo");
+  ExpectGuidesSay({"a 200°C le linee verticali cadono dentro il ciclo",
+                   "at 200°C the vertical lines fall inside the cycle"});
   const Revolution big = DrawThreeRevolutions({"OpV(3)", "OpT(3)"});
   ASSERT_EQ(big.greyVolumes.size(), 2u);
   EXPECT_GT(big.greyVolumes[0], big.volumeMin);
@@ -260,7 +330,9 @@ TEST(Guide, TheGreyLinesStandWhereTheGuideSays) {
 }
 
 TEST(Guide, TheLinkageLeavesTheLoopAsItIs) {
-  ExpectGuideSays("cambia il disegno del meccanismo, il ciclo sul diagramma resta lo stesso");
+  ExpectGuidesSay(
+      {"cambia il disegno del meccanismo, il ciclo sul diagramma resta lo stesso",
+       "changes the drawing of the mechanism, the cycle on the diagram stays the same"});
   for (const std::vector<const char*>& setting :
        {std::vector<const char*>{}, std::vector<const char*>{"OpV(3)", "OpT(3)"}}) {
     std::vector<const char*> linear = setting;
@@ -271,6 +343,107 @@ TEST(Guide, TheLinkageLeavesTheLoopAsItIs) {
     EXPECT_EQ(spring.volumeMax, rotary.volumeMax);
     EXPECT_DOUBLE_EQ(spring.pressureMin, rotary.pressureMin);
     EXPECT_DOUBLE_EQ(spring.pressureMax, rotary.pressureMax);
+  }
+}
+
+// Every capture of the pattern's first group in the guide's text, in order.
+std::vector<QString> AllMatches(const Guide& guide, const char* pattern) {
+  std::vector<QString> found;
+  QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(GuideText(guide));
+  while (it.hasNext()) found.push_back(it.next().captured(1));
+  return found;
+}
+
+// The guide's outline, one entry a line that shapes it: a heading with its level, a list item,
+// a table row with its number of cells.
+std::vector<std::string> Outline(const Guide& guide) {
+  std::vector<std::string> outline;
+  for (const QString& line : ReadGuide(guide).split('\n')) {
+    if (line.startsWith('#')) {
+      outline.push_back("heading " + std::to_string(line.indexOf(' ')));
+    } else if (line.startsWith('|')) {
+      outline.push_back("row of " + std::to_string(line.count('|') - 1));
+    } else if (line.startsWith("- ")) {
+      outline.push_back("item");
+    } else if (line.contains(QRegularExpression("^\\d+\\. "))) {
+      outline.push_back("numbered item " + line.section('.', 0, 0).toStdString());
+    }
+  }
+  return outline;
+}
+
+// The English edition has every chapter, activity, list and table of the Italian one, and
+// shows the same pictures, which exist, and links the same prepared pages.
+TEST(Guides, TheEnglishEditionHasAllOfTheItalianOne) {
+  const Guide& italian = kGuides[0];
+  for (const Guide& guide : kGuides) {
+    SCOPED_TRACE(guide.file);
+    const std::vector<QString> pictures = AllMatches(guide, "!\\[[^\\]]*\\]\\(([^)]+)\\)");
+    EXPECT_GE(pictures.size(), 9u);
+    for (const QString& picture : pictures) {
+      EXPECT_TRUE(picture.startsWith("guida/")) << picture.toStdString();
+      EXPECT_TRUE(QFile::exists(QStringLiteral(QUINDARA_DOCS "/") + picture))
+          << picture.toStdString();
+    }
+    EXPECT_EQ(pictures, AllMatches(italian, "!\\[[^\\]]*\\]\\(([^)]+)\\)"));
+    const char* pageLink = "\\]\\((\\.\\./\\.\\./quindara/quindara\\.html\\?[^)]*)\\)";
+    EXPECT_EQ(AllMatches(guide, pageLink), AllMatches(italian, pageLink));
+    EXPECT_EQ(Outline(guide), Outline(italian));
+  }
+  EXPECT_GE(Outline(italian).size(), 60u);
+}
+
+// Both editions name the program's keys and zoom steps as the program has them.
+TEST(Guides, KeysAndZoomStepsAreTheProgramsOwn) {
+  std::vector<std::string> keys;
+  for (const CommandRow& row : CommandTable()) {
+    const QString key = QString::fromUtf8(row.key);
+    if (row.frontEnds != FrontEnds::Page &&
+        key.contains(QRegularExpression("^(Ctrl\\+[A-Z]|F[0-9]+)$")))
+      keys.push_back(row.key);
+  }
+  ASSERT_FALSE(keys.empty());
+  std::string steps;
+  for (const qreal step : MainWindow::kZoomSteps) {
+    if (step <= 1) continue;
+    if (!steps.empty()) steps += ", ";
+    steps += std::to_string(static_cast<int>(std::lround(step * 100))) + " %";
+  }
+  EXPECT_EQ(steps.substr(0, 10), "110 %, 125");
+  for (const Guide& guide : kGuides) {
+    SCOPED_TRACE(guide.file);
+    for (const std::string& key : keys)
+      EXPECT_TRUE(GuideText(guide).contains(QString::fromStdString(key))) << key;
+    EXPECT_TRUE(GuideText(guide).contains(QString::fromStdString(steps))) << steps;
+    const int smallest = static_cast<int>(std::lround(MainWindow::kZoomSteps.front() * 100));
+    EXPECT_TRUE(GuideText(guide).contains(QString::number(smallest) + " %"));
+  }
+}
+
+// The pictures show the Italian window, so both editions quote its texts in Italian, as the
+// window has them: a control's name in italics, what it shows in quotation marks.
+TEST(Guides, QuoteTheItalianWindowsTextsAsItShowsThem) {
+  struct Case {
+    std::string text;
+    bool italics;
+  };
+  std::vector<Case> cases;
+  for (const Control c : {Control::OptR, Control::OptL, Control::Frm1, Control::Frm2, Control::BtGo,
+                          Control::BtStop, Control::BtClear, Control::btexit})
+    cases.push_back({RowOf(c).text, true});
+  for (const Control c : {Control::OpV0, Control::OpV3, Control::OpT0, Control::OpT1, Control::OpT3,
+                          Control::Label1, Control::Label17, Control::Label19, Control::Label18,
+                          Control::Label16, Control::Label15, Control::Label6, Control::BtStep,
+                          Control::BtStepb, Control::BtRel, Control::LabM1, Control::LabM2})
+    cases.push_back({RowOf(c).text, false});
+  for (int phase = 0; phase < 4; ++phase) cases.push_back({PhaseCaption(phase), false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_FALSE(c.text.empty());
+    const std::string text = QString::fromStdString(c.text).simplified().toStdString();
+    const std::string it = c.italics ? "*" + text + "*" : "«" + text + "»";
+    const std::string en = c.italics ? "*" + text + "*" : "“" + text + "”";
+    ExpectGuidesSay({it.c_str(), en.c_str()});
   }
 }
 

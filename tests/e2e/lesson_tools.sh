@@ -15,7 +15,10 @@ status=0
 grep -q '«75».*«--temperatura».*50, 100, 150, 200' "$WORK/err.txt" ||
   fail "bad option: stderr says $(cat "$WORK/err.txt")"
 [ ! -s "$WORK/out.txt" ] || fail "bad option: stdout says $(cat "$WORK/out.txt")"
-"$BIN" --help | grep -q -- '--pressione PASSI' || fail "--help lists no --pressione"
+# Read whole first: grep -q leaves at its match, and a help longer than a pipe's first write
+# would then end on SIGPIPE.
+"$BIN" --help >"$WORK/help.txt" || fail "--help: status $?"
+grep -q -- '--pressione PASSI' "$WORK/help.txt" || fail "--help lists no --pressione"
 
 start_app "$BIN" --temperatura=200 --meccanismo lineare --strumenti --avvia
 wait_until 20 first_picture || fail "no first picture"

@@ -35,6 +35,8 @@ expected_files() {
     echo share/doc/quindara/copyright
     echo share/doc/quindara/guida.html
     echo share/doc/quindara/guida.md
+    echo share/doc/quindara/guide.html
+    echo share/doc/quindara/guide.md
     for f in "$SOURCE/docs/guida/"*.png; do echo "share/doc/quindara/guida/${f##*/}"; done
     for s in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/$APP_ID.png"; done
     echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
@@ -232,15 +234,23 @@ check_deb_contents() {
   cmp -s "$WORK/page.html" "$(dirname "$DEB")/quindara.html" ||
     fail "build-package/quindara.html is not the package's page"
   grep -q '<html' "$WORK/page.html" || fail "the package's page is no HTML page"
-  # The guide's links to the page open the page the package installs.
-  local links=0 href
-  while read -r href; do
-    links=$((links + 1))
-    [ "$(realpath -m "/usr/share/doc/quindara/${href%%\?*}")" = /usr/share/quindara/quindara.html ] ||
-      fail "the guide links to $href, not to the installed page"
-  done < <(dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/doc/quindara/guida.html |
-    grep -o 'href="[^"]*quindara\.html[^"]*"' | sed 's/^href="//; s/"$//')
-  [ "$links" -gt 0 ] || fail "the guide has no link to the page"
+  # Each guide's links to the page open the page the package installs; each page says its
+  # language.
+  local links guide href lang
+  for guide in guida:it guide:en; do
+    lang="${guide#*:}"
+    guide="${guide%:*}.html"
+    dpkg-deb --fsys-tarfile "$DEB" | tar -xO "./usr/share/doc/quindara/$guide" >"$WORK/$guide" ||
+      fail "the package's $guide cannot be read"
+    grep -q "<html lang=\"$lang\">" "$WORK/$guide" || fail "$guide is not marked as lang $lang"
+    links=0
+    while read -r href; do
+      links=$((links + 1))
+      [ "$(realpath -m "/usr/share/doc/quindara/${href%%\?*}")" = /usr/share/quindara/quindara.html ] ||
+        fail "$guide links to $href, not to the installed page"
+    done < <(grep -o 'href="[^"]*quindara\.html[^"]*"' "$WORK/$guide" | sed 's/^href="//; s/"$//')
+    [ "$links" -gt 0 ] || fail "$guide has no link to the page"
+  done
   [ "$(dpkg-deb -f "$DEB" Package)" = quindara ] || fail "package name"
   local depends
   depends="$(dpkg-deb -f "$DEB" Depends)"

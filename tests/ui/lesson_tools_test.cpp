@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson tools of the desktop window: the instruments on Ctrl+D at their places, zoomed,
 // reached by Tab and by screen readers; the saves through the dialog's seam, whole or with the
-// failure's message; the pictures; the diagram's menu and pointer readout; presets after
-// start-up.
+// failure's message; the pictures; the diagram's menu and pointer readout; the values on the
+// axes and slow motion by their keys; presets after start-up.
 #include "ui/lesson_tools.h"
 
 #include <QAccessible>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "port/control_table.h"
+#include "port/message_table.h"
 #include "run/data_export.h"
 #include "run/instruments.h"
 #include "tests/ui/ui_test_support.h"
@@ -257,16 +258,78 @@ TEST(LessonTools, DiagramPictureHasItsLabelsButNotItsButtonsAndSettings) {
   EXPECT_EQ(diagram.pixelColor(QPoint(frame.left() + 3, frame.top() + 3) * dpr), QColor(Qt::white));
 }
 
-TEST(LessonTools, DiagramMenuOffersTheThreeSavesAndTheLanguages) {
+// The values on the axes by their key: each value's ink in its place in the diagram's image,
+// nothing else changed, and the image as before once the key takes them away again.
+TEST(LessonTools, CtrlShiftVWritesTheAxisValuesAndTakesThemAway) {
+  auto window = StartedWindow();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const QImage before = window->Pct().Image().copy();
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(window->Sim().axisValuesShown);
+  const QImage with = window->Pct().Image().copy();
+  const std::vector<AxisValue>& values = window->Sim().axisValuesDrawn;
+  ASSERT_FALSE(values.empty());
+  auto inValue = [&](int x, int y) {
+    return std::any_of(values.begin(), values.end(), [&](const AxisValue& v) {
+      return x >= v.left && x <= v.right && y >= v.top && y <= v.bottom;
+    });
+  };
+  int changed = 0, outside = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == before.pixel(x, y)) continue;
+      ++changed;
+      if (!inValue(x, y)) ++outside;
+    }
+  EXPECT_GT(changed, static_cast<int>(values.size()) * 8);
+  EXPECT_EQ(outside, 0);
+  // Every value has its darkest pixel, the glyphs' full ink, inside its box.
+  for (const AxisValue& v : values) {
+    int darkest = 255;
+    for (int y = v.top; y <= v.bottom; ++y)
+      for (int x = v.left; x <= v.right; ++x) darkest = std::min(darkest, qGray(with.pixel(x, y)));
+    EXPECT_LT(darkest, 40) << v.text;
+  }
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(window->Sim().axisValuesShown);
+  EXPECT_EQ(window->Pct().Image(), before);
+  // Ctrl+L goes round the rates; the diagram's description says the views that are on.
+  QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(window->Widget(C::Pct));
+  const QString own = diagram->text(QAccessible::Description);
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(),
+            own.toStdString() + ". " + Text(Message::AxisValuesShown));
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  for (auto [rate, said] :
+       {std::pair{2, Message::SlowMotionHalf}, std::pair{4, Message::SlowMotionQuarter},
+        std::pair{1, Message::SlowMotionNormal}}) {
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(window->Sim().slowMotion, rate);
+    EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(),
+              rate == 1 ? own.toStdString() : own.toStdString() + ". " + Text(said));
+  }
+}
+
+TEST(LessonTools, DiagramMenuOffersTheSavesTheViewsAndTheLanguages) {
   auto window = StartedWindow();
   std::unique_ptr<QMenu> menu(window->Tools().DiagramMenu(window.get()));
   QStringList texts;
   for (QAction* a : menu->actions()) texts << a->text();
-  EXPECT_EQ(texts,
-            QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma", "Lingua"}));
+  EXPECT_EQ(texts, QStringList({"Salva i dati", "Salva la finestra", "Salva il diagramma",
+                                "Valori sugli assi", "Al rallentatore", "Lingua"}));
   Saving saving(window->Tools());
   menu->actions()[2]->trigger();
   EXPECT_EQ(saving.titles, QStringList({"Salva il diagramma"}));
+  // The views are checked while on, the slow motion's rate in its tip; each entry switches.
+  for (int i : {3, 4}) EXPECT_FALSE(menu->actions()[i]->isChecked());
+  menu->actions()[3]->trigger();
+  menu->actions()[4]->trigger();
+  EXPECT_TRUE(window->Sim().axisValuesShown);
+  EXPECT_EQ(window->Sim().slowMotion, 2);
+  std::unique_ptr<QMenu> again(window->Tools().DiagramMenu(window.get()));
+  for (int i : {3, 4}) EXPECT_TRUE(again->actions()[i]->isChecked());
+  EXPECT_EQ(again->actions()[4]->toolTip().toStdString(), Text(Message::SlowMotionHalf));
 }
 
 TEST(LessonTools, ReadoutShowsThePointUnderThePointerAndLeavesTheMarkerFree) {

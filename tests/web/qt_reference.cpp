@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's picture and state that the browser build is compared with: offscreen,
-// after start-up and after exactly 300 frames of Go (a revolution). Writes startup.png,
-// go300.png and state.json into the folder it is given.
+// after start-up, after exactly 300 frames of Go (a revolution), and then with the values on
+// the diagram's axes. Writes startup.png, go300.png, values.png and state.json (of go300) into
+// the folder it is given, in Italian, and the same in German into its subfolder de.
 //   web_reference DIR
 #include <QApplication>
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <string>
 
+#include "port/translation.h"
 #include "run/dispatch.h"
+#include "run/lesson_commands.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -48,22 +51,14 @@ std::string StateJson(quindara::MainWindow& window) {
          ", \"btexitVisible\": " + shown(Control::btexit) + "}\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: web_reference DIR\n");
-    return 2;
-  }
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
+// The references of one language, into dir; false where one could not be made.
+bool WriteReference(const QDir& dir) {
   quindara::MainWindow window;
   window.show();
   // Active, as a window on a desktop is: the focused button shows its focus.
   QApplication::setActiveWindow(&window);
   while (!window.StartUpDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (!Save(window, dir.filePath("startup.png"))) return 1;
+  if (!Save(window, dir.filePath("startup.png"))) return false;
   const int64_t target = window.Sim().framesDrawn + kFramesOfGo;
 
   // Stop is clicked in the wait of the 300th frame: a zero timer runs on every pass of the
@@ -80,11 +75,30 @@ int main(int argc, char** argv) {
   if (window.Sim().framesDrawn != target) {
     std::fprintf(stderr, "drew %lld frames instead of %lld\n",
                  static_cast<long long>(window.Sim().framesDrawn), static_cast<long long>(target));
-    return 1;
+    return false;
   }
-  if (!Save(window, dir.filePath("go300.png"))) return 1;
+  if (!Save(window, dir.filePath("go300.png"))) return false;
   QFile state(dir.filePath("state.json"));
-  if (!state.open(QIODevice::WriteOnly)) return 1;
-  state.write(StateJson(window).c_str());
+  if (!state.open(QIODevice::WriteOnly)) return false;
+  if (state.write(StateJson(window).c_str()) <= 0) return false;
+  quindara::RunCommand(window.Sim(), quindara::Command::AxisValues);
+  return Save(window, dir.filePath("values.png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: web_reference DIR\n");
+    return 2;
+  }
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!WriteReference(dir)) return 1;
+  // The window built anew in another language, with its own decimal point.
+  quindara::SetLanguage(quindara::Language::German);
+  const QString german = QString::fromUtf8(quindara::RowOf(quindara::Language::German).code);
+  if (!dir.mkpath(german) || !WriteReference(QDir(dir.filePath(german)))) return 1;
   return 0;
 }

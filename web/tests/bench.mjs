@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build's figures, each the median of several runs with min and max: simulation
-// frames per second and the revolution period over 10 s of Go, the CPU of the whole browser
+// frames per second and the revolution period over 10 s of Go (and in slow motion, lento=2 and
+// lento=4, one run each), the CPU of the whole browser
 // against a floor page that changes one text every 10 ms (in alternating runs), the time the
 // page's main thread spends on its tasks per frame and the engine's worker on its ticks' work
 // (the frames, with their composing), the CPU while stopped (alternating with an
 // empty page), the size of the page, and the time from opening it to its first complete picture;
 // then frames per second and the revolution period with the browser's main thread slowed down
 // (Chromium's CPU throttling, the usual stand-in for a low-end laptop; it cannot slow a worker,
-// whose work per frame times the slowdown is what a slow machine would need of it).
+// whose work per frame times the slowdown is what a slow machine would need of it). The same
+// runs of Go, plain and slowed, once more with the engine on the page's thread, as where the
+// browser cannot hand the canvas to a worker (no transferControlToOffscreen: Safari before 16.4).
 //   node bench.mjs [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -15,7 +18,10 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
-import { kPage, Launch, OpenPage, Sleep, State } from './browser.mjs';
+import { kFirefox, kPage, Launch, OpenPage, Sleep, State } from './browser.mjs';
+
+// Its tasks' time and its throttling are Chromium's (CDP).
+if (kFirefox) throw new Error('the benchmark runs in Chromium: unset QUINDARA_BROWSER');
 
 const kRuns = Number(process.argv[2] || 3);
 const kSeconds = 10;
@@ -60,12 +66,18 @@ async function MeasureCpu(browser, during) {
   return (TreeCpuSeconds(pid) - before) / elapsed * 100;
 }
 
+// The canvas cannot be handed over: the engine runs on the page's thread.
+function NoHandOver() { delete HTMLCanvasElement.prototype.transferControlToOffscreen; }
+
 // 10 s of Go: frames per second, the revolution period and the CPU share of one core; with
-// slowdown, the main thread runs that many times slower from start-up on.
-async function RunOurs(slowdown = 1) {
+// slowdown, the main thread runs that many times slower from start-up on; query, the page's
+// address preset (lento=2: slow motion); onPage: with the engine on the page's thread.
+async function RunOurs(slowdown = 1, query = '', onPage = false) {
   const browser = await Launch();
   try {
-    const { page } = await OpenPage(browser);
+    const { page } = await OpenPage(browser,
+      { query, prepare: onPage ? (p) => p.evaluateOnNewDocument(NoHandOver) : null });
+    if (page.workers().length !== (onPage ? 0 : 1)) throw new Error('the engine is elsewhere');
     const session = await page.createCDPSession();
     if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await session.send('Performance.enable');
@@ -172,6 +184,12 @@ for (let i = 0; i < kRuns; ++i) {
 const slowed = new Map(kSlowdowns.map((rate) => [rate, []]));
 for (let i = 0; i < kRuns; ++i)
   for (const rate of kSlowdowns) slowed.get(rate).push(await RunOurs(rate));
+// Slow motion: the same frames at half and a quarter of the rate, one run each.
+const slowMotion = [];
+for (const rate of [2, 4]) slowMotion.push([rate, await RunOurs(1, `?lento=${rate}`)]);
+const onPage = new Map([1, ...kSlowdowns].map((rate) => [rate, []]));
+for (let i = 0; i < kRuns; ++i)
+  for (const rate of onPage.keys()) onPage.get(rate).push(await RunOurs(rate, '', true));
 const idle = [];
 const idleEmpty = [];
 for (let i = 0; i < kRuns; ++i) {
@@ -188,6 +206,8 @@ console.log(`| ${'measure'.padEnd(46)} | ${'median'.padStart(10)} | ${'min'.padS
 console.log(`|${'-'.repeat(48)}|${'-'.repeat(12)}|${'-'.repeat(12)}|${'-'.repeat(12)}|-------|`);
 Row('simulation frames per second', ours.map((r) => r.fps), '1/s', 2);
 Row('revolution period (300 frames)', ours.map((r) => r.period), 's', 3);
+for (const [rate, run] of slowMotion)
+  Row(`slow motion 1/${rate}: revolution period (${3 * rate} s)`, [run.period], 's', 3);
 Row('CPU of the browser while animating', ours.map((r) => r.cpu), '%', 1);
 Row('CPU of the browser, floor page', floor.map((r) => r.cpu), '%', 1);
 Row('CPU ratio ours / floor page', ours.map((r, i) => r.cpu / floor[i].cpu), '', 2);
@@ -201,4 +221,15 @@ Row('opening to the first complete picture', firstPictures, 'ms', 1);
 for (const [rate, runs] of slowed) {
   Row(`main thread ${rate} times slower: frames per second`, runs.map((r) => r.fps), '1/s', 2);
   Row(`main thread ${rate} times slower: revolution period`, runs.map((r) => r.period), 's', 3);
+}
+const plain = onPage.get(1);
+Row("engine on the page's thread: frames per second", plain.map((r) => r.fps), '1/s', 2);
+Row("engine on the page's thread: revolution period", plain.map((r) => r.period), 's', 3);
+Row("engine on the page's thread: browser's CPU", plain.map((r) => r.cpu), '%', 1);
+Row("engine on the page's thread: main thread/frame", plain.map((r) => r.taskMs), 'ms', 3);
+Row("engine on the page's thread: work per frame", plain.map((r) => r.workMs), 'ms', 3);
+for (const rate of kSlowdowns) {
+  const runs = onPage.get(rate);
+  Row(`engine on the page, ${rate} times slower: frames/s`, runs.map((r) => r.fps), '1/s', 2);
+  Row(`engine on the page, ${rate} times slower: period`, runs.map((r) => r.period), 's', 3);
 }

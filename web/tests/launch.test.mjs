@@ -4,15 +4,17 @@
 import assert from 'node:assert/strict';
 import { it } from 'node:test';
 
-import { Launch } from './browser.mjs';
+import { kFirefox, Launch } from './browser.mjs';
 
 it('says which browser did not start', async () => {
-  const saved = process.env.CHROMIUM;
-  process.env.CHROMIUM = '/nonexistent/chromium';
+  const [variable, name] = kFirefox ? ['FIREFOX', 'Firefox'] : ['CHROMIUM', 'Chromium'];
+  const saved = process.env[variable];
+  process.env[variable] = `/nonexistent/${name.toLowerCase()}`;
   try {
-    await assert.rejects(Launch(), /Chromium \(\/nonexistent\/chromium\) did not start/);
+    await assert.rejects(Launch(),
+      new RegExp(`^Error: ${name} \\(/nonexistent/${name.toLowerCase()}\\) did not start`));
   } finally {
-    if (saved === undefined) delete process.env.CHROMIUM;
-    else process.env.CHROMIUM = saved;
+    if (saved === undefined) delete process.env[variable];
+    else process.env[variable] = saved;
   }
 });

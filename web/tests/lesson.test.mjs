@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's lesson tools in headless Chromium: presets from the address and the notice of bad
+// The page's lesson tools in the headless browser: presets from the address and the notice of bad
 // ones, the instruments (Ctrl+D), the data file (Ctrl+E) and the pictures (Ctrl+S, the diagram's
-// menu) captured as downloads, the link of the current settings and the pointer's readout.
+// menu) captured as downloads, the link of the current settings, the pointer's readout, and the
+// views: the values on the axes against the desktop's pixels, slow motion.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,7 +12,8 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
+  CaptureDownloadsOf, CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState,
+  Settled, Sleep, State, WaitFor, WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -24,9 +26,29 @@ const kWindow = { width: 1219, height: 532 };
 const kDiagram = { width: 649, height: 489 };
 
 let browser;
+// Firefox saves the downloads into this folder without asking (Chromium is told through CDP,
+// CaptureDownloads), and lets the page read the clipboard without a paste prompt.
+const kFirefoxDownloads =
+  kFirefox ? fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-')) : null;
+const kFirefoxPreferences = kFirefox ? {
+  'browser.download.dir': kFirefoxDownloads,
+  'browser.download.folderList': 2,
+  'browser.download.useDownloadDir': true,
+  'browser.download.always_ask_before_handling_new_types': false,
+  'browser.download.start_downloads_in_tmp_dir': false,
+  'browser.download.alwaysOpenPanel': false,
+  'dom.events.testing.asyncClipboard': true,
+  // The longest of the queries below, 1.8 MB percent-encoded, is beyond the 1 MB Firefox opens.
+  'network.standard-url.max-length': 4 * 1024 * 1024
+} : {};
 // Scroll bars as on a screen: the report's box shows its own in the window's picture.
-before(async () => { browser = await Launch({ scrollbars: true }); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await Launch({ scrollbars: true, firefoxPreferences: kFirefoxPreferences });
+});
+after(async () => {
+  await browser?.close();
+  if (kFirefoxDownloads) fs.rmSync(kFirefoxDownloads, { recursive: true, force: true });
+});
 
 // The page opened with options, body run on it, and no error logged meanwhile.
 const WithPage = (options, body) => WithOpenPage(browser, body, options);
@@ -78,46 +100,41 @@ async function ExpectRunning(page, what) {
   assert.ok(now.running && now.framesDrawn - before >= 15, `${what}: not running`);
 }
 
-// The accessibility tree's nodes, flat.
+// The accessibility tree's nodes, flat; null under Firefox, where puppeteer reads that tree
+// through CDP only (the checks of it are Chromium's).
 async function AccessibleNodes(page) {
+  if (CdpOnly('the accessibility tree')) return null;
   const nodes = [];
   const walk = (n) => { nodes.push(n); (n.children || []).forEach(walk); };
   walk(await page.accessibility.snapshot({ interestingOnly: false }));
   return nodes;
 }
 
-// Downloads into a folder of their own, through the browser's protocol; next() waits for the
-// next finished one and gives its name and bytes.
-async function CaptureDownloads() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quindara-downloads-'));
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior',
-    { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
-  const names = new Map();
-  const finished = [];
-  let waiting = null;
-  cdp.on('Browser.downloadWillBegin', (e) => names.set(e.guid, e.suggestedFilename));
-  cdp.on('Browser.downloadProgress', (e) => {
-    if (e.state !== 'completed') return;
-    const name = names.get(e.guid);
-    finished.push({ name, bytes: fs.readFileSync(path.join(dir, name)) });
-    if (waiting) waiting();
-  });
+// Firefox's downloads, as they finish in the folder its profile names: a file is there once
+// Firefox has renamed it from its partial one.
+function FirefoxDownloads() {
+  const seen = new Set(fs.readdirSync(kFirefoxDownloads));
   return {
     async next() {
       const deadline = Date.now() + 10000;
-      while (finished.length === 0) {
+      for (;;) {
+        const done = fs.readdirSync(kFirefoxDownloads).filter((n) => !seen.has(n) &&
+          !n.endsWith('.part') && !fs.existsSync(path.join(kFirefoxDownloads, `${n}.part`)));
+        if (done.length > 0) {
+          seen.add(done[0]);
+          return { name: done[0], bytes: fs.readFileSync(path.join(kFirefoxDownloads, done[0])) };
+        }
         assert.ok(Date.now() < deadline, 'no download');
-        await new Promise((resolve) => { waiting = resolve; setTimeout(resolve, 200); });
+        await Sleep(100);
       }
-      return finished.shift();
     },
-    async close() {
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'default' });
-      await cdp.detach();
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
+    async close() {}
   };
+}
+
+// Downloads as they finish: Firefox's in its profile's folder, Chromium's through its protocol.
+async function CaptureDownloads() {
+  return kFirefox ? FirefoxDownloads() : CaptureDownloadsOf(browser);
 }
 
 // The surfaces' pictures as the page's buffers hold them, as PNG, with the boxes (device pixels,
@@ -188,6 +205,12 @@ describe('presets in the address', () => {
         { query: '?pressione=-20', presses: -20, baseline: '' },
         { query: '?strumenti=1', instruments: true },
         { query: '?avvia=1', running: true },
+        // The views: the menu's entries of the values on the axes and of slow motion checked.
+        { query: '?valori=1', views: ['true', 'false'] },
+        { query: '?lento=2', views: ['false', 'true'] },
+        { query: '?lento=4&valori=1', views: ['true', 'true'] },
+        { query: '?lento=3&valori=si', notice: ['«3»', '«lento»', '2, 4', '«si»', '«valori»'] },
+        { query: '?lento=1&lento=8&valori=1', views: ['true', 'false'], notice: ['«1»', '«8»'] },
         {
           query: '?temperatura=150&membrana=3&meccanismo=lineare',
           selected: ['OptL', 'OpT(2)', 'OpV(2)']
@@ -257,6 +280,9 @@ describe('presets in the address', () => {
             what);
           const s = await State(page);
           assert.equal(s.running, !!c.running, what);
+          assert.deepEqual(await page.evaluate(() => ['valori', 'lento'].map((a) =>
+            document.querySelector(`[data-action=${a}]`).getAttribute('aria-checked'))),
+          c.views || ['false', 'false'], what);
           atmYOf.set(c.query, s.atmY);
           if (c.presses !== undefined) {
             assert.ok(atmYOf.has(c.baseline), `${what}: the baseline runs first`);
@@ -284,8 +310,10 @@ describe('presets in the address', () => {
     for (const close of ['button', 'Escape']) {
       await WithPage({ query: '?membrana=4' }, async (page) => {
         const nodes = await AccessibleNodes(page);
-        assert.ok(nodes.some((n) => n.role === 'alert'), 'no alert for screen readers');
-        assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Chiudi'));
+        if (nodes) {
+          assert.ok(nodes.some((n) => n.role === 'alert'), 'no alert for screen readers');
+          assert.ok(nodes.some((n) => n.role === 'button' && n.name === 'Chiudi'));
+        }
         if (close === 'button') await page.click('#lesson-notice-close');
         else await page.keyboard.press('Escape');
         assert.equal(await Notice(page), null, close);
@@ -359,7 +387,7 @@ describe('the instruments', () => {
         if (query === '') {
           assert.deepEqual(await Visible(page, kInstruments), []);
           const before = await AccessibleNodes(page);
-          assert.ok(!before.some((n) => n.name === 'Step>' || n.name === 'Relazione'));
+          assert.ok(!before?.some((n) => n.name === 'Step>' || n.name === 'Relazione'));
           await page.focus('#BtGo');
           await Control(page, 'd');
         }
@@ -368,9 +396,11 @@ describe('the instruments', () => {
           [n, document.getElementById(n).textContent, getComputedStyle(
             document.getElementById(n)).color]), kInstruments));
         const nodes = await AccessibleNodes(page);
-        for (const name of ['Step>', '<Step', 'Relazione'])
-          assert.ok(nodes.some((n) => n.role === 'button' && n.name === name), name);
-        assert.ok(nodes.some((n) => n.name === 'E :  [J/giro]'), 'the caption of LabE');
+        if (nodes) {
+          for (const name of ['Step>', '<Step', 'Relazione'])
+            assert.ok(nodes.some((n) => n.role === 'button' && n.name === name), name);
+          assert.ok(nodes.some((n) => n.name === 'E :  [J/giro]'), 'the caption of LabE');
+        }
         // Tab reaches them in the window's tab order.
         await page.focus('#BtGo');
         for (const name of ['BtStop', 'btexit', 'Pct', 'BtStep', 'BtStepb', 'BtClear', 'PcC',
@@ -394,7 +424,7 @@ describe('the instruments', () => {
         assert.deepEqual(await Visible(page, [...kInstruments, 'Tx1']), []);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'BtGo');
         const after = await AccessibleNodes(page);
-        assert.ok(!after.some((n) => ['Step>', '<Step', 'Relazione', 'E :  [J/giro]']
+        assert.ok(!after?.some((n) => ['Step>', '<Step', 'Relazione', 'E :  [J/giro]']
           .includes(n.name)), 'the instruments are still met by screen readers');
       });
     }
@@ -622,14 +652,18 @@ describe('data and pictures', () => {
           'Copia collegamento']);
         await page.keyboard.press('Escape');
         assert.equal(await items(), null);
-        // From the keyboard, on the focused diagram; Esc gives the focus back.
-        await page.focus('#Pct');
-        await page.keyboard.down('Shift');
-        await page.keyboard.press('F10');
-        await page.keyboard.up('Shift');
-        assert.equal((await items()).length, 4, 'Shift+F10');
-        await page.keyboard.press('Escape');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
+        // From the keyboard, on the focused diagram; Esc gives the focus back. Firefox makes the
+        // contextmenu event of Shift+F10 from its window's own key handling, which the keys
+        // WebDriver BiDi sends do not pass through: there the keys are Chromium's to check.
+        if (!kFirefox) {
+          await page.focus('#Pct');
+          await page.keyboard.down('Shift');
+          await page.keyboard.press('F10');
+          await page.keyboard.up('Shift');
+          assert.equal((await items()).length, 4, 'Shift+F10');
+          await page.keyboard.press('Escape');
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'Pct');
+        }
         await page.mouse.click(...inside, { button: 'right' });
         assert.equal((await items()).length, 4);
         assert.equal(await page.evaluate(() => document.activeElement.textContent),
@@ -687,8 +721,11 @@ describe('data and pictures', () => {
 
 describe('the link', () => {
   it('copies the address of the current settings, which opens the page so set', async () => {
-    await browser.defaultBrowserContext().overridePermissions('file://',
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    // Firefox has no such permissions to grant: its profile lets the page use the clipboard.
+    if (!kFirefox) {
+      await browser.defaultBrowserContext().overridePermissions('file://',
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    }
     let link = null;
     await WithPage({}, async (page) => {
       for (const name of ['OpT(3)', 'OpV(2)', 'OptL', 'BtPp', 'BtPp'])
@@ -798,4 +835,124 @@ describe('the readout', () => {
       await Stop(page);
     });
   });
+});
+
+describe('the views', () => {
+  // The pixels of a picture that differ from another's, within the diagram's client area.
+  const kClient = { left: 561, top: 25, width: 647, height: 487 };
+  function Changed(before, after) {
+    const changed = new Map();
+    for (let y = kClient.top; y < kClient.top + kClient.height; ++y) {
+      for (let x = kClient.left; x < kClient.left + kClient.width; ++x) {
+        const k = (y * before.width + x) * 4;
+        if ([0, 1, 2].some((c) => before.data[k + c] !== after.data[k + c]))
+          changed.set(`${x},${y}`, [...after.data.subarray(k, k + 3)].join(' '));
+      }
+    }
+    return changed;
+  }
+  async function Shot(page) {
+    await page.evaluate(() => { document.getElementById('lesson-status').hidden = true; });
+    await page.mouse.move(5, 600);
+    return ReadPng(await WindowPicture(page));
+  }
+  async function ControlShift(page, key) {
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    await Settled(page);
+  }
+  const StatusSays = (page, text) => page.waitForFunction((t) =>
+    document.getElementById('lesson-status').textContent === t, { timeout: 3000 }, text);
+  async function MenuChecks(page) {
+    const box = await page.$eval('#Pct .surface', (c) => {
+      const r = c.getBoundingClientRect();
+      return [r.left + 300, r.top + 420];
+    });
+    await page.mouse.click(...box, { button: 'right' });
+    const checks = await page.evaluate(() => Array.from(
+      document.querySelectorAll('#lesson-menu [role=menuitemcheckbox]'))
+      .map((i) => [i.dataset.action, i.getAttribute('aria-checked')]));
+    await page.keyboard.press('Escape');
+    return Object.fromEntries(checks);
+  }
+
+  it('Ctrl+Shift+V writes the values on the axes pixel for pixel as the desktop does, and ' +
+    'takes them away', async () => {
+    // The desktop's values: what its picture with them changed from the one without.
+    const expected = Changed(ReadPng(path.join(kReference, 'go300.png')),
+      ReadPng(path.join(kReference, 'values.png')));
+    assert.ok(expected.size > 500, `${expected.size} pixels of values`);
+    await WithPage({}, async (page) => {
+      assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'false' });
+      const before = await Shot(page);
+      await ControlShift(page, 'KeyV');
+      await StatusSays(page, 'Valori sugli assi mostrati');
+      const written = await Shot(page);
+      const got = Changed(before, written);
+      // The markers lie over the drawing, their edges blended with what is under them: the
+      // pixels beside them are left out.
+      const markers = await page.evaluate(() => ['Spx', 'Spy', 'Sp0'].map((n) => {
+        const r = QuindaraPage.placeOf(n);
+        return [r.left - 1, r.top - 1, r.left + r.width + 1, r.top + r.height + 1];
+      }));
+      const free = (at) => {
+        const [x, y] = at.split(',').map(Number);
+        return !markers.some(([l, t, r, b]) => x >= l && x <= r && y >= t && y <= b);
+      };
+      const wrong = [...expected].filter(([at, rgb]) => free(at) && got.get(at) !== rgb)
+        .concat([...got].filter(([at]) => free(at) && !expected.has(at)));
+      assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} of ${expected.size} pixels differ`);
+      assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'false' });
+      // Again, from the menu: the diagram as it was.
+      const box = await page.$eval('#Pct .surface', (c) => {
+        const r = c.getBoundingClientRect();
+        return [r.left + 300, r.top + 420];
+      });
+      await page.mouse.click(...box, { button: 'right' });
+      await page.click('[data-action=valori]');
+      await StatusSays(page, 'Valori sugli assi tolti');
+      await Settled(page);
+      assert.deepEqual([...Changed(before, await Shot(page)).keys()].filter(free), []);
+    });
+  });
+
+  it('Ctrl+L goes round the rates, and lento=2 draws the same revolution of 300 frames',
+    async () => {
+      await WithPage({}, async (page) => {
+        for (const [said, checked] of [
+          ['Al rallentatore, a metà velocità: un giro in 6 s', 'true'],
+          ['Al rallentatore, a un quarto della velocità: un giro in 12 s', 'true'],
+          ['Velocità normale: un giro in 3 s', 'false']]) {
+          await Control(page, 'l');
+          await StatusSays(page, said);
+          assert.equal((await MenuChecks(page)).lento, checked, said);
+        }
+      });
+      // Told while the run the preset starts goes on.
+      await WithPage({ query: '?lento=4&avvia=1' }, async (page) => {
+        assert.deepEqual(await MenuChecks(page), { valori: 'false', lento: 'true' });
+        assert.equal((await State(page)).running, true);
+        await Stop(page);
+      });
+      const reference = ReadReferenceState();
+      await WithPage({ query: '?lento=2&valori=1' }, async (page) => {
+        assert.deepEqual(await MenuChecks(page), { valori: 'true', lento: 'true' });
+        await page.click('#CopiaCollegamento');
+        await WaitFor(page, () => true);
+        const link = await page.evaluate(() => QuindaraPage.lesson.link);
+        assert.match(link, /valori=1&lento=2$/);
+        const start = (await State(page)).framesDrawn;
+        await page.evaluate((last) => QuindaraPage.stopAtFrame(last), start + 300);
+        await Click(page, 'BtGo');
+        await WaitFor(page, (s) => !s.running && s.loopDepth === 0, { timeout: 20000 });
+        const s = await State(page);
+        assert.equal(s.framesDrawn, reference.framesDrawn);
+        for (const [field, value] of [['crankAngle', 'CrankAngle'], ['cycleCount', 'CycleCount'],
+          ['dispX', 'DispX'], ['atmY', 'AtmY']])
+          assert.equal(s[field], reference[value], field);
+      });
+    });
 });

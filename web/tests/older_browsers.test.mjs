@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in older browsers, as Chromium shows it with what they lack taken away before the
+// The page in older browsers, as the browser shows it with what they lack taken away before the
 // page's scripts run: without a canvas to hand over (Safari before 16.4: no
 // transferControlToOffscreen, or no OffscreenCanvas), without workers, without
 // Element.checkVisibility (Safari before 17.4), the page opens with the same picture, animates
 // the same frames and saves the window; without WebAssembly, or with its scripts blocked, it
-// says so in place of its loading line.
+// says so in place of its loading line. The oldest browsers of README.md's list, a row each:
+// their scripts' syntax is what the page's bundles hold, and without what they lack of the
+// page's interfaces the page works as in today's.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -12,7 +14,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { kPage, Launch, OpenPage, State, WaitFor, WindowPicture } from './browser.mjs';
+import { kPage, kRoot, Launch, OpenPage, State, WaitFor, WindowPicture } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
 let browser;
@@ -46,8 +48,8 @@ const Shown = (page, selector) =>
     'hidden');
 
 // The page opened with remove run before its scripts: its first picture, its picture after
-// 120 frames run with Go, what Ctrl+S saved and the notice shown, the engine's workers and the
-// errors logged.
+// 120 frames run with Go, what Ctrl+S saved and the notice shown, the engine's workers, whether
+// the full-screen control shows and the errors logged.
 async function Run(remove) {
   const { page, errors } = await OpenPage(browser, {
     prepare: async (p) => {
@@ -82,13 +84,61 @@ async function Run(remove) {
       return n && n.getClientRects().length > 0 ? n.innerText : null;
     });
     return { first, shot, crank, animated, saved, notice, workers: page.workers().length,
-      errors };
+      fullScreen: await Shown(page, '#fullscreen'), errors };
   } finally {
     await page.close();
   }
 }
 
 const kPngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+
+// What the oldest browsers lack of the interfaces the page uses.
+const kLacking = {
+  checkVisibility: () => { delete Element.prototype.checkVisibility; },
+  offscreenCanvas: () => {
+    delete window.OffscreenCanvas;
+    delete HTMLCanvasElement.prototype.transferControlToOffscreen;
+  },
+  visualViewport: () => { delete window.visualViewport; },
+  fullscreen: () => {
+    for (const name of ['fullscreenEnabled', 'fullscreenElement', 'exitFullscreen',
+      'onfullscreenchange'])
+      delete Document.prototype[name];
+    delete Element.prototype.requestFullscreen;
+  }
+};
+
+// README.md's list of the oldest browsers, a row each: esbuild's name of it (the bundles'
+// target, web/src/CMakeLists.txt), what it lacks of the page's interfaces (see kLacking) and
+// where the engine then runs.
+const kOldest = [
+  { browser: 'Chrome 84, Edge 84', target: 'chrome84', lacks: ['checkVisibility'],
+    workers: 1, fullScreen: true },
+  { browser: 'Firefox 65', target: 'firefox65',
+    lacks: ['checkVisibility', 'offscreenCanvas', 'visualViewport'], workers: 0,
+    fullScreen: true },
+  { browser: 'Safari 14.1', target: 'safari14.1',
+    lacks: ['checkVisibility', 'offscreenCanvas', 'fullscreen'], workers: 0, fullScreen: false },
+  { browser: 'Safari on iPadOS 14.5', target: 'ios14.5',
+    lacks: ['checkVisibility', 'offscreenCanvas', 'fullscreen'], workers: 0, fullScreen: false }
+];
+
+// The page's scripts as the page holds them: its own bundle, the engine's and the module's.
+function PageScripts() {
+  const html = fs.readFileSync(kPage, 'utf8');
+  const scripts = [...html.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)]
+    .map((m) => ({ id: (m[1].match(/id="([^"]+)"/) || [null, 'page'])[1], code: m[2] }))
+    .filter((s) => s.code.trim() !== '');
+  assert.deepEqual(scripts.map((s) => s.id).sort(), ['page', 'quindara-engine', 'quindara-module']);
+  return scripts;
+}
+
+// esbuild, as the page's build has it (web/node_modules).
+async function Esbuild() {
+  const main = path.join(kRoot, 'web/node_modules/esbuild/lib/main.js');
+  if (!fs.existsSync(main)) throw new Error(`${main} is missing: npm ci in web/ (scripts/web)`);
+  return import(pathToFileURL(main).href);
+}
 
 describe('older browsers', () => {
   it('open, animate and save the same pictures without a canvas to hand over, workers or ' +
@@ -182,4 +232,38 @@ describe('older browsers', () => {
       fs.rmSync(dir, { recursive: true, force: true });
     }
   });
+});
+
+describe('the oldest browsers', () => {
+  it('read every script of the page as it is', async () => {
+    const { transformSync } = await Esbuild();
+    const scripts = PageScripts();
+    for (const row of kOldest) {
+      for (const script of scripts) {
+        // What esbuild has to rewrite for the browser is syntax it cannot read.
+        const as = (target) => transformSync(script.code, { loader: 'js', target }).code;
+        assert.ok(as(row.target) === as('esnext'),
+          `${row.browser}: ${script.id} holds syntax it cannot read`);
+      }
+    }
+  });
+
+  for (const row of kOldest) {
+    it(`open, animate and save the same pictures as ${row.browser} would`, async () => {
+      const normal = await Run(null);
+      const lacks = row.lacks.map((name) => kLacking[name].toString());
+      const older = await Run(new Function(lacks.map((f) => `(${f})();`).join('\n')));
+      assert.deepEqual(older.errors, [], 'the page logged errors');
+      assert.equal(older.workers, row.workers, 'the engine\'s workers');
+      assert.equal(older.fullScreen, row.fullScreen, 'the full-screen control');
+      assert.equal(older.first, normal.first, 'the first picture');
+      const rect = { x: 0, y: 0, width: normal.shot.width, height: normal.shot.height };
+      assert.equal(DifferingShare(older.shot, normal.shot, rect, 8), 0, 'the shot');
+      assert.equal(older.crank, normal.crank, 'the crank after Go');
+      assert.equal(older.animated, normal.animated, 'the picture after Go');
+      assert.equal(older.notice, null, 'a notice on Ctrl+S');
+      assert.match(older.saved?.name ?? '', /^quindara-finestra-\d{8}-\d{6}\.png$/);
+      assert.deepEqual(older.saved.head, kPngSignature, 'not a PNG');
+    });
+  }
 });

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in headless Chromium, used as a person would: opened from disk, clicked with the
+// The page in the headless browser, used as a person would: opened from disk, clicked with the
 // mouse and driven with the keyboard, and its picture compared with the desktop window's.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep, State, WaitFor,
-  WindowPicture, WithOpenPage
+  CdpOnly, kFirefox, kPage, kReference, Launch, OpenPage, ReadReferenceState, Settled, Sleep,
+  State, WaitFor, WindowPicture, WithOpenPage
 } from './browser.mjs';
 import { DifferingShare, ReadPng } from './pixels.mjs';
 
@@ -49,9 +50,9 @@ async function ExpectRunning(page, what) {
 }
 
 // Share of pixels off by more than 32 in a channel: in each canvas's region, and the window.
-function Compare(shot, reference, name) {
+function Compare(shot, reference, name, folder = kReference) {
   const whole = DifferingShare(shot, reference, kWindow, 32,
-    path.join(kReference, `${name}-difference.png`));
+    path.join(folder, `${name}-difference.png`));
   const pct = DifferingShare(shot, reference, kPctClient, 32);
   const boxArea = kPctBox.width * kPctBox.height;
   const inBox = DifferingShare(shot, reference, kPctBox, 32) * boxArea;
@@ -60,11 +61,18 @@ function Compare(shot, reference, name) {
   return { frm, pct, whole };
 }
 
+// The share allowed in the window's own region: Firefox lays the bold 13 px labels' baseline at
+// Liberation Sans' ascent unrounded (11.77 px, a baseline at 12.98 px from the label's top where
+// Chromium and Qt round it to 12 and 13), so that "Quindara", the isotherms' temperatures,
+// "10 J", "[dm3]" and the address lie one pixel lower; their glyphs are otherwise Qt's within one
+// level.
+const kFrmShare = kFirefox ? 0.015 : 0.01;
+
 function ExpectClose(shares, name) {
   const text = `${name}: Frm ${(100 * shares.frm).toFixed(2)} %, Pct ${(100 * shares.pct).toFixed(2)}` +
     ` %, window ${(100 * shares.whole).toFixed(2)} % of the pixels differ`;
   console.log(text);
-  assert.ok(shares.frm <= 0.01 && shares.pct <= 0.01 && shares.whole <= 0.02, text);
+  assert.ok(shares.frm <= kFrmShare && shares.pct <= 0.01 && shares.whole <= 0.02, text);
 }
 
 describe('after start-up', () => {
@@ -153,7 +161,8 @@ describe('after start-up', () => {
     });
   });
 
-  it('names every control for screen readers by its visible text', async () => {
+  it('names every control for screen readers by its visible text',
+    { skip: CdpOnly('the accessibility tree, as puppeteer reads it,') }, async () => {
     await WithPage(async (page) => {
       const tree = await page.accessibility.snapshot({ interestingOnly: false });
       const nodes = [];
@@ -192,6 +201,30 @@ describe('after start-up', () => {
       assert.deepEqual(group.children.filter((n) => n.role === 'radio').map((n) => n.name),
         ['1 litro', '2 litri', '3 litri', '5 litri']);
     });
+  });
+});
+
+// The desktop window in German (web_reference writes it into the references' folder de), as
+// the page shows it with lingua=de: its captions, its phase captions and its numbers.
+describe('in German', () => {
+  const folder = path.join(kReference, 'de');
+  it('shows start-up and 300 frames of Go as the desktop build does', async () => {
+    await WithPage(async (page) => {
+      const reference = JSON.parse(fs.readFileSync(path.join(folder, 'state.json'), 'utf8'));
+      ExpectClose(Compare(ReadPng(await WindowPicture(page)),
+        ReadPng(path.join(folder, 'startup.png')), 'start-up', folder), 'German start-up');
+      const start = (await State(page)).framesDrawn;
+      await page.evaluate((last) => QuindaraPage.stopAtFrame(last), start + 300);
+      await ClickControl(page, 'BtGo');
+      await WaitFor(page, (s) => !s.running && s.loopDepth === 0);
+      assert.equal((await State(page)).framesDrawn, reference.framesDrawn);
+      assert.equal(await page.$eval('[id="LabM(0)"]', (e) => e.textContent), reference.LabM0);
+      assert.equal(await page.$eval('#Lb1 .text', (e) => e.textContent), reference.Lb1);
+      await page.mouse.move(5, 600);
+      await Sleep(50);
+      ExpectClose(Compare(ReadPng(await WindowPicture(page)),
+        ReadPng(path.join(folder, 'go300.png')), 'go300', folder), 'German, 300 frames of Go');
+    }, { query: '?lingua=de' });
   });
 });
 
@@ -390,10 +423,13 @@ describe('the window canvas', () => {
   it('keeps the page still while animating: only what screen readers read changes, seldom',
     async () => {
       await WithPage(async (page) => {
-        const session = await page.createCDPSession();
-        await session.send('Performance.enable');
-        const metrics = async () => Object.fromEntries(
-          (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+        // Chromium's layout and style counts come through CDP only: under Firefox the page's
+        // elements alone are watched.
+        const session = kFirefox ? null : await page.createCDPSession();
+        await session?.send('Performance.enable');
+        const metrics = async () => (session ? Object.fromEntries(
+          (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]))
+          : {});
         await ClickControl(page, 'BtGo');
         await page.mouse.move(5, 600);
         await Sleep(300);
@@ -418,13 +454,15 @@ describe('the window canvas', () => {
         // The chamber's volume for screen readers, the phase caption and its explanation.
         for (const id of changed) assert.ok(['Lb1', 'LabM(0)', 'LabM(2)'].includes(id), id);
         const framesWithChanges = new Set(changes.map((c) => c.frame)).size;
-        const text = `${frames} frames: ${framesWithChanges} with a change of the page, ` +
-          `${after.LayoutCount - before.LayoutCount} layouts, ` +
-          `${after.RecalcStyleCount - before.RecalcStyleCount} style recalculations`;
+        const text = `${frames} frames: ${framesWithChanges} with a change of the page` +
+          (session ? `, ${after.LayoutCount - before.LayoutCount} layouts, ` +
+            `${after.RecalcStyleCount - before.RecalcStyleCount} style recalculations` : '');
         console.log(text);
         assert.ok(framesWithChanges <= frames / 10, text);
-        assert.ok(after.LayoutCount - before.LayoutCount <= frames / 10, text);
-        assert.ok(after.RecalcStyleCount - before.RecalcStyleCount <= frames / 10, text);
+        if (session) {
+          assert.ok(after.LayoutCount - before.LayoutCount <= frames / 10, text);
+          assert.ok(after.RecalcStyleCount - before.RecalcStyleCount <= frames / 10, text);
+        }
       });
     });
 
@@ -525,7 +563,7 @@ describe('the keyboard', () => {
         for (let i = 0; i < order.length; ++i) await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
         assert.equal(await focused(), 'BtGo');
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         await WaitFor(page, (s) => s.running && s.loopDepth > 0, { timeout: 1000 });
         await ExpectRunning(page, 'Space on Go');
         await page.keyboard.press('Tab');
@@ -541,7 +579,7 @@ describe('the keyboard', () => {
         }
         assert.deepEqual(await Checked(page, ['OpT(1)', 'OpT(3)']), ['true', 'false']);
         const atmY = (await State(page)).atmY;
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         await WaitFor(page, (s) => s.loopDepth === 0, { timeout: 1000 });
         assert.deepEqual(await Checked(page, ['OpT(1)', 'OpT(3)']), ['false', 'true']);
         assert.notEqual((await State(page)).atmY, atmY, 'the temperature did not change');

@@ -10,7 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WithOpenPage
+  kFirefox, kPage, Launch, OpenPage, Settled, Sleep, State, WaitFor, WithOpenPage
 } from './browser.mjs';
 import { ReadPng } from './pixels.mjs';
 
@@ -143,9 +143,12 @@ describe('before start-up', () => {
   });
 
   it('says that the page needs JavaScript where it is off', async () => {
-    const page = await browser.newPage();
+    // Firefox's protocol cannot turn scripts off for a page: its profile does, for the browser.
+    const off = kFirefox ? await Launch({ firefoxPreferences: { 'javascript.enabled': false } })
+      : browser;
+    const page = await off.newPage();
     try {
-      await page.setJavaScriptEnabled(false);
+      if (!kFirefox) await page.setJavaScriptEnabled(false);
       await page.goto(pathToFileURL(kPage).href);
       const shown = await page.evaluate(() => Array.from(document.body.querySelectorAll('*'))
         .filter((e) => e.checkVisibility() && e.children.length === 0)
@@ -155,6 +158,7 @@ describe('before start-up', () => {
       await page.screenshot({ path: path.join(kShots, 'noscript.png') });
     } finally {
       await page.close();
+      if (off !== browser) await off.close();
     }
   });
 });
@@ -246,7 +250,7 @@ describe('full screen', () => {
       assert.deepEqual(await pictures(), before, 'the pictures are not as they were');
       // The browser's own full screen (F11), as Firefox tells a page of it, enlarges it too.
       const scaleWhen = (on) => page.evaluate((full) => {
-        window.fullScreen = full;
+        Object.defineProperty(window, 'fullScreen', { value: full, configurable: true });
         window.dispatchEvent(new Event('resize'));
         const e = document.getElementById('quindara');
         return e.getBoundingClientRect().width / e.offsetWidth;
@@ -364,49 +368,74 @@ describe('print', () => {
 describe('forced colours', () => {
   it('keeps the selected option marked at 3:1, the pictures\' and labels\' colours, the focus ' +
     'ring', async () => {
-    await WithPage(async (page) => {
-      const cdp = await page.createCDPSession();
-      for (const scheme of ['light', 'dark']) {
-        await cdp.send('Emulation.setEmulatedMedia', { features: [
-          { name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: scheme }
-        ] });
-        await Sleep(100);
-        const shotPath = path.join(kShots, `forced-colours-${scheme}.png`);
-        const png = ReadPng(await page.screenshot({ path: shotPath }));
-        const boxes = await page.evaluate((names) => names.map((n) => {
-          const r = document.getElementById(n).getBoundingClientRect();
-          return { x: r.left, y: r.top, width: r.width, height: r.height };
-        }), ['OpT(1)', 'OpT(0)', 'OpV(0)', 'OpV(1)']);
-        const faces = boxes.map((b) => CommonColour(png, Face(b)));
-        for (const [on, off] of [[0, 1], [2, 3]]) {
-          const ratio = Contrast(faces[on], faces[off]);
-          assert.ok(ratio >= 3, `${scheme}: the selected face ${faces[on]} against ${faces[off]}: ` +
-            `${ratio.toFixed(2)}:1`);
-        }
-        const colours = await page.evaluate(() => Object.fromEntries([
-          ['25°C', 'Label4(0)', 'color'], ['200°C', 'Label4(4)', 'color'],
-          ['10 J', 'Label1', 'color'], ['Spx', 'Spx', 'dot']
-        ].map(([what, name, property]) => {
-          const el = document.getElementById(name);
-          const style = getComputedStyle(property === 'dot' ? el.firstChild : el);
-          return [what, property === 'dot' ? style.backgroundColor : style.color];
-        })));
-        assert.deepEqual(colours, { '25°C': 'rgb(0, 128, 0)', '200°C': 'rgb(255, 0, 0)',
-          '10 J': 'rgb(0, 192, 0)', 'Spx': 'rgb(255, 0, 0)' }, scheme);
-        // The focus ring stands out from the face it is drawn on, on Go and on a selected option.
-        for (const name of ['BtGo', 'OpT(1)']) {
-          await page.focus(`[id="${name}"]`);
-          const [ring, face] = await page.$eval(`[id="${name}"]`, (e) => {
-            const s = getComputedStyle(e);
-            return [s.outlineColor, s.backgroundColor].map((c) => c.match(/\d+/g).slice(0, 3)
-              .map(Number));
-          });
-          const faceSeen = face.every((c) => c === 0) ? CommonColour(png, Face(boxes[1])) : face;
-          assert.ok(Contrast(ring, faceSeen) >= 3, `${scheme}: the focus ring on ${name}: ${ring} ` +
-            `on ${faceSeen}`);
-        }
+    for (const scheme of ['light', 'dark']) {
+      // Chromium is told through CDP; Firefox forces its colours, and takes the scheme, by its
+      // profile's settings, with the themes' colours of Chromium's (headless, its highlight is
+      // otherwise a light blue, 2.94:1 on white).
+      const [fore, back, highlight] = scheme === 'dark' ? ['#ffffff', '#000000', '#00e6ff']
+        : ['#000000', '#ffffff', '#050049'];
+      const forced = kFirefox ? await Launch({ firefoxPreferences: {
+        'browser.display.document_color_use': 2,
+        'browser.display.use_system_colors': false,
+        'browser.display.foreground_color': fore,
+        'browser.display.background_color': back,
+        'ui.highlight': highlight,
+        'ui.highlighttext': back,
+        'ui.buttonface': back,
+        'ui.buttontext': fore,
+        'layout.css.prefers-color-scheme.content-override': scheme === 'dark' ? 0 : 1
+      } }) : browser;
+      try {
+        await WithOpenPage(forced, async (page) => {
+          if (!kFirefox) {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Emulation.setEmulatedMedia', { features: [
+              { name: 'forced-colors', value: 'active' },
+              { name: 'prefers-color-scheme', value: scheme }
+            ] });
+          }
+          assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches),
+            `${scheme}: the colours are not forced`);
+          await Sleep(100);
+          const shotPath = path.join(kShots, `forced-colours-${scheme}.png`);
+          const png = ReadPng(await page.screenshot({ path: shotPath }));
+          const boxes = await page.evaluate((names) => names.map((n) => {
+            const r = document.getElementById(n).getBoundingClientRect();
+            return { x: r.left, y: r.top, width: r.width, height: r.height };
+          }), ['OpT(1)', 'OpT(0)', 'OpV(0)', 'OpV(1)']);
+          const faces = boxes.map((b) => CommonColour(png, Face(b)));
+          for (const [on, off] of [[0, 1], [2, 3]]) {
+            const ratio = Contrast(faces[on], faces[off]);
+            assert.ok(ratio >= 3, `${scheme}: the selected face ${faces[on]} against ` +
+              `${faces[off]}: ${ratio.toFixed(2)}:1`);
+          }
+          const colours = await page.evaluate(() => Object.fromEntries([
+            ['25°C', 'Label4(0)', 'color'], ['200°C', 'Label4(4)', 'color'],
+            ['10 J', 'Label1', 'color'], ['Spx', 'Spx', 'dot']
+          ].map(([what, name, property]) => {
+            const el = document.getElementById(name);
+            const style = getComputedStyle(property === 'dot' ? el.firstChild : el);
+            return [what, property === 'dot' ? style.backgroundColor : style.color];
+          })));
+          assert.deepEqual(colours, { '25°C': 'rgb(0, 128, 0)', '200°C': 'rgb(255, 0, 0)',
+            '10 J': 'rgb(0, 192, 0)', 'Spx': 'rgb(255, 0, 0)' }, scheme);
+          // The focus ring stands out from the face it is drawn on, on Go and on a selected option.
+          for (const name of ['BtGo', 'OpT(1)']) {
+            await page.focus(`[id="${name}"]`);
+            const [ring, face] = await page.$eval(`[id="${name}"]`, (e) => {
+              const s = getComputedStyle(e);
+              return [s.outlineColor, s.backgroundColor].map((c) => c.match(/\d+/g).slice(0, 3)
+                .map(Number));
+            });
+            const faceSeen = face.every((c) => c === 0) ? CommonColour(png, Face(boxes[1])) : face;
+            assert.ok(Contrast(ring, faceSeen) >= 3, `${scheme}: the focus ring on ${name}: ` +
+              `${ring} on ${faceSeen}`);
+          }
+        });
+      } finally {
+        if (forced !== browser) await forced.close();
       }
-    });
+    }
   });
 });
 
@@ -418,15 +447,20 @@ describe('other fonts', () => {
     const seen = new Set();
     for (let i = 0; i < 32; ++i) {
       await Sleep(100);
-      const cut = await page.evaluate(() => [...document.querySelectorAll('#Frm .text')]
+      // Firefox lays a line's text at the font's ascent unrounded, up to a pixel lower than
+      // Chromium (see the window's picture in page.test.mjs).
+      const below = kFirefox ? 1 : 0.5;
+      const cut = await page.evaluate((slack) => [...document.querySelectorAll('#Frm .text')]
         .filter((s) => s.checkVisibility()).map((s) => {
           const box = s.parentElement.getBoundingClientRect();
           const t = s.getBoundingClientRect();
-          const small = s.closest('.px11, .px13') !== null;
+          // The size of the control's own font (P and V, large, lie in the diagram's box,
+          // whose font is small).
+          const small = /\bpx1[13]\b/.test(s.closest('[class*=px]').className);
           const fits = t.left >= box.left - 0.5 && t.right <= box.right + 0.5 &&
-            (!small || t.bottom <= box.bottom + 0.5);
+            (!small || t.bottom <= box.bottom + slack);
           return { text: s.textContent, fits, width: t.width, room: box.width };
-        }));
+        }), below);
       for (const c of cut) {
         seen.add(c.text);
         assert.ok(c.fits, `${what}: "${c.text}" takes ${c.width} px of ${c.room}`);
@@ -444,14 +478,28 @@ describe('other fonts', () => {
     // Downloadable fonts off, on a system whose sans-serif is wider than the page's font.
     { what: 'fonts off', args: ['--disable-remote-fonts'],
       preferences: { webkit: { webprefs: { fonts: { sansserif: { Zyyy: 'DejaVu Sans' } } } } },
-      substituted: (p) => p.evaluate(() => !document.fonts.check("11px 'Quindara Sans'")) },
+      firefoxPreferences: { 'gfx.downloadable_fonts.enabled': false,
+        'font.name.sans-serif.x-western': 'DejaVu Sans' },
+      // Firefox drops the page's faces (check() is then true: nothing to load).
+      substituted: (p) => p.evaluate(() => ![...document.fonts].some((f) =>
+        f.family.includes('Quindara Sans') && f.status === 'loaded')) },
     { what: 'minimum font size', args: [],
       preferences: { webkit: { webprefs: { minimum_font_size: 16 } } },
-      substituted: (p) => p.$eval('#LabM\\(2\\)', (e) => getComputedStyle(e).fontSize === '16px') }
+      firefoxPreferences: { 'font.minimum-size.x-western': 16 },
+      // Chromium computes the larger size; Firefox computes the page's and draws the larger, so
+      // that a text is wider than the canvas, which no minimum concerns, measures it.
+      substituted: (p) => p.$eval('#LabM\\(2\\)', (e) => {
+        if (getComputedStyle(e).fontSize === '16px') return true;
+        const ctx = document.createElement('canvas').getContext('2d');
+        ctx.font = getComputedStyle(e).font;
+        return e.firstElementChild.offsetWidth >
+          1.15 * ctx.measureText(e.firstElementChild.textContent).width;
+      }) }
   ];
   for (const c of cases) {
     it(`condenses a caption that would not fit instead of cutting it: ${c.what}`, async () => {
-      const other = await Launch({ args: c.args, preferences: c.preferences });
+      const other = await Launch(kFirefox ? { firefoxPreferences: c.firefoxPreferences }
+        : { args: c.args, preferences: c.preferences });
       try {
         const { page, errors } = await OpenPage(other);
         assert.ok(await c.substituted(page), `${c.what}: the page's own font at its size`);

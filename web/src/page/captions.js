@@ -32,11 +32,31 @@ function Condense(span) {
   if (span.style.transform !== transform) span.style.transform = transform;
 }
 
+// Whether a small caption is drawn larger than its font size says: Chromium computes a minimum
+// font size into the size, Firefox only draws it so. Measured against the canvas's text, which
+// no minimum concerns.
+function Enlarged(small) {
+  const probe = document.createElement('span');
+  probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre';
+  probe.textContent = 'Quindara Quindara';
+  small.appendChild(probe);
+  const style = getComputedStyle(probe);
+  const ctx = document.createElement('canvas').getContext('2d');
+  ctx.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  const enlarged = parseFloat(style.fontSize) !== 11 ||
+    probe.offsetWidth > 1.05 * ctx.measureText(probe.textContent).width;
+  probe.remove();
+  return enlarged;
+}
+
 // Whether the captions are shown in another font or size than the one they were laid out for.
+// Where downloadable fonts are off, Chromium keeps the page's faces, failed, and Firefox has
+// none (check() is then true: nothing to load).
 function Substituted(root) {
   const small = root.querySelector('.px11');
-  return !document.fonts.check("11px 'Quindara Sans'") ||
-    (small !== null && parseFloat(getComputedStyle(small).fontSize) !== 11);
+  const own = [...document.fonts].some((f) => f.family.includes('Quindara Sans'));
+  return !own || !document.fonts.check("11px 'Quindara Sans'") ||
+    (small !== null && Enlarged(small));
 }
 
 export function Watch(root) {

@@ -98,9 +98,11 @@ function PageFonts() {
   return fonts;
 }
 
-// The engine's start on a port: the window's canvas, handed over, or on this thread where it
-// cannot be, named for the engine to take. (A canvas handed to a worker that then failed is not
-// to be had back: each start has a new one.)
+// The engine's start on a port: the window's canvas, handed over to its worker, or on this
+// thread, named for the engine to take. On this thread the canvas is not handed over even where
+// it could be: Firefox never shows the frames of a canvas handed over through a port to the
+// thread it belongs to. (A canvas handed to a worker that then failed is not to be had back:
+// each start has a new one.)
 function Connect(port, inWorker) {
   SetPort(port);
   const { width, height } = page.windowSize;
@@ -112,7 +114,7 @@ function Connect(port, inWorker) {
   if (old) windowElement.replaceChild(canvas, old);
   else windowElement.appendChild(canvas);
   AddSurface(0, width, height, kButtonFace, canvas, { left: 0, top: 0 });
-  const offscreen = kHandOver ? canvas.transferControlToOffscreen() : null;
+  const offscreen = kHandOver && inWorker ? canvas.transferControlToOffscreen() : null;
   if (!offscreen) canvas.id = kOwnCanvas;
   Post({
     type: 'init', canvas: offscreen, canvasId: offscreen ? '' : kOwnCanvas, width: width,

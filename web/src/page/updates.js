@@ -16,6 +16,7 @@ import { DataReady, LinkReady } from './lesson/downloads.js';
 import { PresetApplied, PresetNotice, StartUpDone } from './lesson/preset.js';
 import { FrameShown, ReadoutReady } from './lesson/readout.js';
 import { StartLessonTools } from './lesson/start.js';
+import { ViewsChanged } from './lesson/views.js';
 import { Answer, MarkClosed, Push, state } from './link.js';
 import { IsPainted, MeasureShown, PaintControls } from './painted.js';
 
@@ -121,7 +122,8 @@ const kOperations = {
   presetApplied: PresetApplied,
   dataReady: DataReady,
   linkReady: LinkReady,
-  readoutReady: ReadoutReady
+  readoutReady: ReadoutReady,
+  viewsChanged: ViewsChanged
 };
 
 // The engine's news: operations to apply, then its state.

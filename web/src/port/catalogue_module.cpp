@@ -87,9 +87,13 @@ constexpr Named<int> kEvents[] = {
 };
 
 constexpr Named<int> kLessonEvents[] = {
-    {"Preset", quindara::kPresetEvent},   {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
-    {"Data", quindara::kDataEvent},       {"Link", quindara::kLinkEvent},
+    {"Preset", quindara::kPresetEvent},
+    {"ToggleInstruments", quindara::kToggleInstrumentsEvent},
+    {"Data", quindara::kDataEvent},
+    {"Link", quindara::kLinkEvent},
     {"Pointer", quindara::kPointerEvent},
+    {"AxisValues", quindara::kAxisValuesEvent},
+    {"SlowMotion", quindara::kSlowMotionEvent},
 };
 
 // A text as a JavaScript string literal (also valid JSON).
@@ -159,19 +163,21 @@ const char* PluralRuleName(quindara::PluralRule rule) {
   }
 }
 
-// The languages offered, and each one's texts where they are not the Italian ones, by id; a text
-// whose words follow a number has its forms in the order of the language's plural rule and the
-// %N whose number picks one. The pseudo-language of the tests is left out.
+// The languages, and each one's texts where they are not the Italian ones, by id; a text whose
+// words follow a number has its forms in the order of the language's plural rule and the %N
+// whose number picks one. The pseudo-language of the tests is among them, not listed: no menu
+// offers it and the address refuses it.
 void PrintLanguages() {
   using quindara::LanguageRow;
+  std::printf("export const LanguageParameter = %s;\n",
+              Quoted(quindara::kLanguageParameter).c_str());
   std::printf("export const Languages = [\n");
   for (const LanguageRow& row : quindara::LanguageTable())
-    if (row.listed)
-      std::printf(
-          "  { code: %s, name: %s, decimalPoint: \"%c\", indicatorPoint: \"%c\", plural: "
-          "\"%s\" },\n",
-          Quoted(row.code).c_str(), Quoted(row.name).c_str(), row.decimalPoint, row.indicatorPoint,
-          PluralRuleName(row.plural));
+    std::printf(
+        "  { code: %s, name: %s, decimalPoint: \"%c\", indicatorPoint: \"%c\", plural: "
+        "\"%s\", listed: %s },\n",
+        Quoted(row.code).c_str(), Quoted(row.name).c_str(), row.decimalPoint, row.indicatorPoint,
+        PluralRuleName(row.plural), row.listed ? "true" : "false");
   std::printf("];\n");
   // A number of each plural form, by rule.
   auto samples = [](quindara::PluralRule rule) -> std::vector<long long> {
@@ -181,7 +187,7 @@ void PrintLanguages() {
   std::printf("export const Translations = {\n");
   const std::vector<quindara::CatalogueText> texts = quindara::CatalogueTexts();
   for (const LanguageRow& row : quindara::LanguageTable()) {
-    if (!row.listed || row.language == quindara::Language::Italian) continue;
+    if (row.language == quindara::Language::Italian) continue;
     std::printf("  %s: {\n", row.code);
     for (const quindara::CatalogueText& t : texts) {
       if (t.pluralBy == 0) {

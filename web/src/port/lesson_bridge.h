@@ -11,8 +11,10 @@ inline constexpr int kToggleInstrumentsEvent = 3;  // Ctrl+D
 inline constexpr int kDataEvent = 4;               // the data file: Ctrl+E, the diagram's menu
 inline constexpr int kLinkEvent = 5;               // the link of the current settings
 inline constexpr int kPointerEvent = 6;            // the pointer over the diagram moved
+inline constexpr int kAxisValuesEvent = 7;         // Ctrl+Shift+V
+inline constexpr int kSlowMotionEvent = 8;         // Ctrl+L
 inline constexpr int kFirstLessonEvent = kPresetEvent;
-inline constexpr int kLastLessonEvent = kPointerEvent;
+inline constexpr int kLastLessonEvent = kSlowMotionEvent;
 }  // namespace quindara
 
 extern "C" {
@@ -33,4 +35,7 @@ void quindara_link_ready(const char* query);
 // The point under the pointer, in twips of the diagram box.
 void quindara_pointer_at(double* twipsX, double* twipsY);
 void quindara_readout_ready(const char* text);
+// The views switched on: the values on the axes (0 or 1), the slow motion's divisor (1 for the
+// normal rate), and what the command that changed them says (empty after a preset).
+void quindara_views_changed(int axisValues, int slowMotion, const char* status);
 }

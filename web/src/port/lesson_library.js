@@ -32,5 +32,8 @@ mergeInto(LibraryManager.library, {
   },
   quindara_readout_ready: function (text) {
     QuindaraEngine.readoutReady(UTF8ToString(text));
+  },
+  quindara_views_changed: function (axisValues, slowMotion, status) {
+    QuindaraEngine.viewsChanged(axisValues !== 0, slowMotion, UTF8ToString(status));
   }
 });

@@ -27,6 +27,10 @@ void AnswerPointer(const Simulator& sim) {
   quindara_readout_ready(ReadoutAt(sim, x, y).c_str());
 }
 
+void TellViews(const Simulator& sim, const std::string& status) {
+  quindara_views_changed(sim.axisValuesShown ? 1 : 0, sim.slowMotion, status.c_str());
+}
+
 void ApplyAddressPreset(Simulator& sim) {
   // The language is the page's already: here only its messages, before the others'.
   PresetPairs pairs = PairsFromQuery(AddressQuery());
@@ -37,15 +41,29 @@ void ApplyAddressPreset(Simulator& sim) {
   std::string messages;
   for (const std::string& e : errors) messages += (messages.empty() ? "" : "\n") + e;
   quindara_preset_notice(messages.c_str());
+  // The page is told the preset has set the window, and the views it switched on, before the
+  // run that avvia=1 starts (it lasts until Stop).
   bool told = false;
   for (const PresetStep& step : PresetSteps(parse.preset)) {
     if (!told && step.control == Control::BtGo) {
+      TellViews(sim, "");
       quindara_preset_applied();
       told = true;
     }
     ApplyPresetStep(sim, step);
   }
-  if (!told) quindara_preset_applied();
+  if (!told) {
+    TellViews(sim, "");
+    quindara_preset_applied();
+  }
+}
+
+// The current settings' query, and the language where it is another the address can name.
+std::string LinkQuery(Simulator& sim) {
+  std::string query = RunCommand(sim, Command::CopyLink).data;
+  if (CurrentLanguage() == Language::Italian || !CurrentLanguageRow().listed) return query;
+  if (!query.empty()) query += '&';
+  return query.append(kLanguageParameter).append("=").append(CurrentLanguageRow().code);
 }
 
 }  // namespace
@@ -73,10 +91,16 @@ void HandleLessonEvent(Simulator& sim, int event) {
       break;
     }
     case kLinkEvent:
-      quindara_link_ready(RunCommand(sim, Command::CopyLink).data.c_str());
+      quindara_link_ready(LinkQuery(sim).c_str());
       break;
     case kPointerEvent:
       AnswerPointer(sim);
+      break;
+    case kAxisValuesEvent:
+      TellViews(sim, RunCommand(sim, Command::AxisValues).status);
+      break;
+    case kSlowMotionEvent:
+      TellViews(sim, RunCommand(sim, Command::SlowMotion).status);
       break;
     default:
       break;

@@ -527,5 +527,7 @@ export const imports = {
   presetApplied: () => ToLesson('presetApplied'),
   dataReady: (csv) => ToLesson('dataReady', csv),
   linkReady: (settings) => ToLesson('linkReady', settings),
-  readoutReady: (text) => ToLesson('readoutReady', text)
+  readoutReady: (text) => ToLesson('readoutReady', text),
+  viewsChanged: (axisValues, slowMotion, status) =>
+    ToLesson('viewsChanged', axisValues, slowMotion, status)
 };

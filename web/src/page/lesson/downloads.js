@@ -51,7 +51,7 @@ export function AskLink() { Push(LessonEvent.Link); }
 
 // A short word under the title bar's entry, which screen readers read and which goes again
 // by itself.
-function Status(text) {
+export function Status(text) {
   status.textContent = text;
   status.hidden = false;
   const r = document.getElementById('CopiaCollegamento').getBoundingClientRect();

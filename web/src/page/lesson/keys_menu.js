@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson tools' keys (Ctrl+D the instruments, Ctrl+E the data file, Ctrl+S the window's
-// picture, Esc; Ctrl+P stays the browser's: it prints), the diagram's menu (right click, long
+// picture, Ctrl+Shift+V the axes' values, Ctrl+L slow motion, Esc; Ctrl+P stays the browser's:
+// it prints), the diagram's menu (right click, long
 // touch, the menu key) and the pointer over the diagram, which asks for the readout.
 import { Commands, LessonEvent } from 'catalogue';
 import { CommandTitle } from '../../shared/texts.js';
@@ -11,6 +12,7 @@ import { CloseNotice } from './preset.js';
 import {
   AskReadout, HideReadout, HideReadoutLater, KeepReadout, kReadoutGap, OverDiagram, ReadoutAsked
 } from './readout.js';
+import { CycleSlowMotion, ToggleAxisValues, ViewChecked } from './views.js';
 
 const kLongPressMs = 550;
 const kTouchSlop = 10;
@@ -29,15 +31,18 @@ const kActions = {
   finestra: () => SavePicture('finestra'),
   diagramma: () => SavePicture('diagramma'),
   collegamento: AskLink,
+  valori: ToggleAxisValues,
+  lento: CycleSlowMotion,
 };
 
-// The page's commands with a key of Ctrl and a letter, by the letter: Ctrl+D, Ctrl+E, Ctrl+S.
+// The page's commands with a key of Ctrl (and Shift) and a letter, by the letter, "shift+"
+// before it with Shift: Ctrl+D, Ctrl+E, Ctrl+S, Ctrl+L, Ctrl+Shift+V.
 function LetterKeys() {
   const keys = {};
   for (const [id, command] of Object.entries(Commands)) {
-    const letter = /^Ctrl\+([A-Z])$/.exec(command.key);
+    const letter = /^Ctrl\+(Shift\+)?([A-Z])$/.exec(command.key);
     if (letter && command.frontEnds !== 'desktop' && kActions[id])
-      keys[letter[1].toLowerCase()] = kActions[id];
+      keys[(letter[1] ? 'shift+' : '') + letter[2].toLowerCase()] = kActions[id];
   }
   return keys;
 }
@@ -52,12 +57,12 @@ export function OnKey(e) {
     }
     return;
   }
-  if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
+  if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
   // By the letter, or by the key's place where the layout writes no Latin letter.
   const keys = kKeys;
   const letter = /^[a-z]$/i.test(e.key) ? e.key.toLowerCase() : e.code.replace(/^Key/, '')
     .toLowerCase();
-  const action = keys[letter];
+  const action = keys[(e.shiftKey ? 'shift+' : '') + letter];
   if (!action) return;
   e.preventDefault();
   if (!e.repeat) action();
@@ -72,7 +77,7 @@ function OpenMenu(x, y) {
   const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
   menu.style.left = Math.max(0, Math.min(x, vw - w)) + 'px';
   menu.style.top = Math.max(0, Math.min(y, vh - h)) + 'px';
-  menu.querySelector('[role=menuitem]').focus();
+  menu.querySelector('[role^=menuitem]').focus();
 }
 
 function CloseMenu(restoreFocus) {
@@ -84,7 +89,7 @@ function CloseMenu(restoreFocus) {
 }
 
 function OnMenuKey(e) {
-  const items = Array.from(menu.querySelectorAll('[role=menuitem]'));
+  const items = Array.from(menu.querySelectorAll('[role^=menuitem]'));
   const at = items.indexOf(document.activeElement);
   const step = { ArrowDown: 1, ArrowUp: -1 }[e.key];
   if (step !== undefined) {
@@ -108,12 +113,15 @@ export function BuildMenu() {
   // Each item: its name on the page (data-action), text, key and what it does.
   const items = Object.entries(Commands)
     .filter(([, c]) => c.inDiagramMenu && c.frontEnds !== 'desktop')
-    .map(([name, c]) => [name, CommandTitle(name), c.key, c.key.replace(/^Ctrl\+/, 'Control+'),
+    .map(([name, c]) => [name, CommandTitle(name), c.key, c.key.replace(/Ctrl\+/, 'Control+'),
       kActions[name]]);
   for (const [name, text, key, shortcut, action] of items) {
     const item = document.createElement('button');
     item.type = 'button';
-    item.setAttribute('role', 'menuitem');
+    // The views' entries are checked while on.
+    const checked = ViewChecked(name);
+    item.setAttribute('role', checked === undefined ? 'menuitem' : 'menuitemcheckbox');
+    if (checked !== undefined) item.setAttribute('aria-checked', checked ? 'true' : 'false');
     item.dataset.action = name;
     item.tabIndex = -1;
     const label = document.createElement('span');

@@ -2,18 +2,19 @@
 // The page's language: lingua= in the address (a preset, whose bad values the core tells in the
 // notice), else the one chosen in the title bar's "Lingua", kept in the browser's storage, else
 // Italian. The title bar's choice is kept and the page starts again in it, the address's lingua=
-// taken out so that the choice holds.
-import { Languages } from 'catalogue';
+// taken out so that the choice holds. The pseudo-language of the tests, which neither the menu
+// nor the address offers, is taken from the storage only.
+import { LanguageParameter, Languages } from 'catalogue';
 import { CommandTitle, LanguageCode, OwnLanguage, SetLanguage, Text } from '../../shared/texts.js';
 import { Element } from './element.js';
 import { AddressQuery } from './preset.js';
 
 const kStorageKey = 'quindara.lingua';
-const kParameter = 'lingua';
+const kParameter = LanguageParameter;
 
-function Known(code) {
+function Known(code, listedOnly) {
   const lower = String(code).toLowerCase();
-  return Languages.some((l) => l.code === lower) ? lower : null;
+  return Languages.some((l) => l.code === lower && (l.listed || !listedOnly)) ? lower : null;
 }
 
 // The address's last valid lingua=, as the core reads the pairs.
@@ -26,14 +27,14 @@ function AddressLanguage() {
       try { return decodeURIComponent(t.replace(/\+/g, ' ')); } catch (e) { return t; }
     };
     if (decode(pair.slice(0, at)) !== kParameter) continue;
-    found = Known(decode(pair.slice(at + 1))) || found;
+    found = Known(decode(pair.slice(at + 1)), true) || found;
   }
   return found;
 }
 
 function KeptLanguage() {
   try {
-    return Known(localStorage.getItem(kStorageKey) || '');
+    return Known(localStorage.getItem(kStorageKey) || '', false);
   } catch (e) {
     return null;  // storage refused (a file page in some browsers, private modes)
   }
@@ -54,6 +55,7 @@ function TranslateShell() {
     fullScreen.title = CommandTitle('schermo-intero');
     fullScreen.setAttribute('aria-label', CommandTitle('schermo-intero'));
   }
+  document.documentElement.classList.remove('quindara-translating');
 }
 
 // Chooses the page's language before anything shows a text; the code, for the engine.
@@ -61,6 +63,8 @@ export function ChoosePageLanguage() {
   SetLanguage(AddressLanguage() || KeptLanguage());
   if (OwnLanguage()) return LanguageCode();
   document.documentElement.lang = LanguageCode();
+  // The loading line stays unseen until it has the language's words.
+  document.documentElement.classList.add('quindara-translating');
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', TranslateShell);
   else TranslateShell();
   return LanguageCode();
@@ -90,7 +94,8 @@ export function BuildLanguageButton() {
   list.setAttribute('role', 'menu');
   list.setAttribute('aria-label', Text('lingua.menu'));
   list.hidden = true;
-  for (const l of Languages) {
+  for (const l of Languages.filter((language) => language.listed || language.code ===
+    LanguageCode())) {
     const item = Element('button', '', '');
     item.type = 'button';
     item.setAttribute('role', 'menuitemradio');

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson tools of the page: the address's preset and its notice, the instruments (Ctrl+D),
 // the data file (Ctrl+E), the pictures of the window (Ctrl+S) and of the diagram, the link that
-// reproduces the settings, the languages' menu, the diagram's menu and the readout of the point
-// under the pointer.
+// reproduces the settings, the languages' menu, the diagram's menu, the readout of the point
+// under the pointer, and the views: the values on the axes (Ctrl+Shift+V) and slow motion
+// (Ctrl+L, page/lesson/views.js).
 // What the core computes (the preset's steps and messages, the data file, the link's query, the
 // readout) is asked of the module through the page's event queue and comes back through
 // port/lesson_library.js and the engine's operations (page/updates.js); the pictures are made

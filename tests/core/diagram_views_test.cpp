@@ -289,7 +289,8 @@ TEST(DiagramViews, TheirTextsAreInTheLanguageOfTheMoment) {
   std::string area = std::to_string(std::lround(k.area * 100));
   area.insert(area.size() - 2, ".");
   EXPECT_TRUE(Contains(KeptLoopsCsv(rig.sim.views),
-                       "\r\n1,100°,1 litro," + std::to_string(k.joules) + "," + area + "\r\n"))
+                       "\r\n1," + std::string(CaptionOf(C::OpT1)) + "," + CaptionOf(C::OpV0) + "," +
+                           std::to_string(k.joules) + "," + area + "\r\n"))
       << KeptLoopsCsv(rig.sim.views);
 }
 

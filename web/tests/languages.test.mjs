@@ -108,6 +108,8 @@ describe("the catalogue's languages", () => {
         if (italian === undefined || entry.fuzzy || entry.msgid !== italian) continue;
         if (entry.forms.every((f) => f === '')) continue;
         const shown = Translations[code][id];
+        // A translation the same as the Italian is the Italian text the page falls back to.
+        if (shown === undefined && entry.forms.every((f) => f === italian)) continue;
         assert.deepEqual(shown === undefined || typeof shown === 'string' ? [shown] : shown.forms,
           entry.forms, `${code}: ${id} not in the page`);
       }

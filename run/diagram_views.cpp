@@ -222,16 +222,20 @@ std::string ViewsDescription(const Simulator& sim) {
   std::string out;
   auto joined = [](const std::vector<PanelLine>& lines, size_t from, size_t to) {
     std::string text;
-    for (size_t i = from; i < to; ++i) text += (i > from ? "; " : "") + lines[i].text;
+    for (size_t i = from; i < to; ++i) {
+      if (i > from) text += "; ";
+      text += lines[i].text;
+    }
     return text;
   };
   const std::vector<PanelLine> lines = ViewsPanelLines(sim);
   const size_t idealLines = sim.views.idealShown ? lines.size() - sim.views.kept.size() : 0;
   if (idealLines > 0)
     out += FillText(Tr(Message::DiagramViewsIdeal), {joined(lines, 0, idealLines)});
-  if (!sim.views.kept.empty())
-    out += (out.empty() ? "" : " ") +
-           FillText(Tr(Message::DiagramViewsKept), {joined(lines, idealLines, lines.size())});
+  if (!sim.views.kept.empty()) {
+    if (!out.empty()) out += ' ';
+    out += FillText(Tr(Message::DiagramViewsKept), {joined(lines, idealLines, lines.size())});
+  }
   return out;
 }
 
@@ -239,8 +243,10 @@ std::string KeptLoopsCsv(const DiagramViews& views) {
   if (views.kept.empty()) return "";
   auto row = [](const std::vector<std::string>& fields) {
     std::string out;
-    for (size_t i = 0; i < fields.size(); ++i)
-      out += (i > 0 ? std::string(1, CsvSeparator()) : "") + CsvField(fields[i]);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out += CsvSeparator();
+      out += CsvField(fields[i]);
+    }
     return out + kLineEnd;
   };
   std::string out = kLineEnd;

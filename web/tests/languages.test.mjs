@@ -167,7 +167,9 @@ describe('the language of the address', () => {
 // A po file's own rule for its plural forms (its header's Plural-Forms, a C expression that is
 // JavaScript too), as gettext reads it: the form a number takes.
 function PoPluralRule(file) {
-  const rule = fs.readFileSync(file, 'utf8').match(/Plural-Forms:[^"]*plural=([^;"]+);/);
+  // The header's lines joined, as msgmerge may wrap them.
+  const header = fs.readFileSync(file, 'utf8').replace(/"\n"/g, '');
+  const rule = header.match(/Plural-Forms:[^"]*plural=([^;"]+);/);
   assert.ok(rule, `${file} has no Plural-Forms`);
   return new Function('n', `return Number(${rule[1]});`);
 }

@@ -84,6 +84,9 @@ std::vector<CatalogueText> CatalogueTexts() {
     add("grandezza." + name, row.name, "a column's header in the data file", 0);
     add("grandezza." + name + ".unita", row.unit, "its unit in the file and the readout", 0);
     add("grandezza." + name + ".aiuto", row.meaning, "--help, the instruments' line", 0);
+    if (!HelpHeadIsCaption(row))
+      add("grandezza." + name + ".testa", row.helpHead, "--help, the head of the instruments' line",
+          0);
   }
   for (const CommandRow& row : CommandTable()) {
     const std::string id = std::string("comando.") + row.id;
@@ -91,6 +94,7 @@ std::vector<CatalogueText> CatalogueTexts() {
     add(id + ".suggerimento", row.tip, "tooltip of the page's button", 0);
     add(id + ".aiuto", row.help, "--help, the keys' line", 0);
     add(id + ".filtro", row.filter, "the save dialog's file type", 0);
+    if (*row.key == '\0') add(id + ".tasti", row.helpKeys, "--help: how the command is reached", 0);
   }
   for (const MessageRow& row : MessageTable()) add(row.id, row.text, row.where, row.width);
   for (const LanguageRow& row : LanguageTable())

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "port/control.h"
 
@@ -133,6 +134,12 @@ inline constexpr const FigureRow& FigureOf(Figure figure) {
 }
 
 // The row whose caption a label shows, or nullptr.
+// Whether the instruments' help heads the figure's line with the caption the window shows.
+inline constexpr bool HelpHeadIsCaption(const FigureRow& row) {
+  return row.helpHead != nullptr && row.caption != nullptr &&
+         std::string_view(row.helpHead) == row.caption;
+}
+
 inline constexpr const FigureRow* FigureCaptionedBy(Control control) {
   for (const FigureRow& row : figure_rows::kRows)
     if (row.captionedBy == control) return &row;

@@ -94,8 +94,9 @@ enum class Message {
   KeptLoopsCsvNumber,
   KeptLoopsCsvTemperature,
   KeptLoopsCsvMembrane,
+  PageLacksJoin,
 };
-inline constexpr size_t kMessageCount = 83;
+inline constexpr size_t kMessageCount = 84;
 
 // Where a text may be as wide as it likes (it wraps), its width is 0.
 struct MessageRow {
@@ -333,6 +334,9 @@ inline constexpr std::array<MessageRow, kMessageCount> kRows = {{
      "the data file's header over the kept loops' rows: the temperature option's caption", 0},
     {Message::KeptLoopsCsvMembrane, "dati.tenuti.membrana", "Membrana",
      "the data file's header over the kept loops' rows: the membrane option's caption", 0},
+    {Message::PageLacksJoin, "pagina.non-funziona.e", " e ",
+     "between the two things the browser lacks in the page's line that it cannot run (its "
+     "blanks kept)", 0},
 }};
 // clang-format on
 }  // namespace message_rows

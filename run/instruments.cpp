@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "port/figure_table.h"
 #include "port/message_table.h"
@@ -50,7 +51,11 @@ std::string InstrumentsHelp() {
   // then the buttons.
   for (const FigureRow& row : FigureTable())
     if (row.helpHead != nullptr)
-      out += HelpEntry(Translated(row.helpHead), Translated(row.meaning));
+      out +=
+          HelpEntry(HelpHeadIsCaption(row)
+                        ? CaptionOf(row.captionedBy)
+                        : Translated(std::string("grandezza.") + row.name + ".testa", row.helpHead),
+                    Translated(row.meaning));
   out += HelpEntry(Tr(Message::HelpSteps), Tr(Message::HelpStepsMeaning));
   out += HelpEntry(Tr(Message::HelpReport), Tr(Message::HelpReportMeaning));
   return out;

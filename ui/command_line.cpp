@@ -72,7 +72,10 @@ std::string HelpText() {
                     Tr(Message::HelpKeys) + "\n";
   for (const CommandRow& row : CommandTable())
     if (row.frontEnds != FrontEnds::Page && *row.helpKeys != '\0')
-      out += HelpEntry(row.helpKeys, Translated(row.help));
+      out += HelpEntry(*row.key == '\0'
+                           ? Translated(std::string("comando.") + row.id + ".tasti", row.helpKeys)
+                           : row.helpKeys,
+                       Translated(row.help));
   return out + "\n" + Tr(Message::HelpInstruments) + "\n" + InstrumentsHelp();
 }
 

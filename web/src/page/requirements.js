@@ -26,6 +26,6 @@ export function Lacking() {
 // The loading line, once the body is there, says what the browser lacks.
 export function SayLacking(lacking) {
   const line = document.getElementById('loading');
-  line.textContent = Filled('pagina.non-funziona', lacking.map(Text).join(' e '));
+  line.textContent = Filled('pagina.non-funziona', lacking.map(Text).join(Text('pagina.non-funziona.e')));
   line.hidden = false;
 }

@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <vector>
 
+#include "run/lesson_commands.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/picture_box.h"
 #include "ui/push_button.h"
@@ -70,6 +72,24 @@ double Luminance(QColor c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.
 bool Like(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
          std::abs(a.blue() - b.blue()) <= 3;
+}
+
+// The diagram's drawing as a surface three times finer draws it, in each region (logical pixels
+// of the diagram's client area, where no control lies on it) of the printed picture.
+void ExpectDiagramDrawnAnew(MainWindow& window, const QImage& printed,
+                            const std::vector<QRect>& regions) {
+  auto* pct = Find<PictureBox>(window, "Pct");
+  QWidget view;
+  view.resize(pct->Client().size());
+  ImageSurface finer("Pct", view, pct->Surface().Background(), 3.0);
+  pct->Surface().DrawAgainOn(finer);
+  for (const QRect& region : regions) {
+    const QPoint at = pct->Client().mapTo(&window.Stage(), region.topLeft());
+    const QImage expected = finer.Image().copy(QRect(region.topLeft() * 3, region.size() * 3));
+    EXPECT_TRUE(printed.copy(QRect(at * 3, region.size() * 3)) ==
+                expected.convertToFormat(QImage::Format_RGB32))
+        << region.x() << "," << region.y();
+  }
 }
 
 TEST(Print, ThePictureFillsOnePageAcrossItsPrintableWidthInTheColoursOfTheScreen) {
@@ -157,17 +177,41 @@ TEST(Print, TheDrawingsAreDrawnAnewAtThePrintersFinerPixels) {
       QImage(dir.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(printed.size(), QSize(3 * 1219, 3 * 532));
 
-  // The diagram's drawing as a surface three times finer draws it, where no control lies on it.
+  ExpectDiagramDrawnAnew(*window, printed, {QRect(150, 60, 200, 270)});
+}
+
+// The views a lesson switches on are in the print as on the screen: the ideal cycle, its panel
+// and the values on the axes drawn anew at the printer's finer pixels.
+TEST(Print, TheDiagramsViewsArePrinted) {
+  auto window = StartedWindow();
+  RunCommand(window->Sim(), Command::IdealCycle);
+  RunCommand(window->Sim(), Command::AxisValues);
+  ASSERT_TRUE(window->Sim().views.idealShown);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("views.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(PrintPicture(*window, printer));
+  Poppler("pdfimages", {"-png", pdf, dir.filePath("image")});
+  const QImage printed =
+      QImage(dir.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(printed.size(), QSize(3 * 1219, 3 * 532));
+  // The panel, the ideal cycle's cold-wall vertical and some pressures' values (logical pixels of
+  // the diagram's client area, clear of the markers and the labels).
+  ExpectDiagramDrawnAnew(*window, printed,
+                         {QRect(100, 297, 210, 60), QRect(380, 185, 20, 55), QRect(0, 60, 18, 80)});
+  // And the panel's texts are there to be seen: dark ink in its region.
   auto* pct = Find<PictureBox>(*window, "Pct");
-  QWidget view;
-  view.resize(pct->Client().size());
-  ImageSurface finer("Pct", view, pct->Surface().Background(), 3.0);
-  pct->Surface().DrawAgainOn(finer);
-  const QRect isotherms(150, 60, 200, 270);  // logical pixels of the diagram's client area
-  const QPoint at = pct->Client().mapTo(&window->Stage(), isotherms.topLeft());
-  const QImage expected = finer.Image().copy(QRect(isotherms.topLeft() * 3, isotherms.size() * 3));
-  EXPECT_TRUE(printed.copy(QRect(at * 3, isotherms.size() * 3)) ==
-              expected.convertToFormat(QImage::Format_RGB32));
+  const QPoint panel = pct->Client().mapTo(&window->Stage(), QPoint(100, 297));
+  const QImage printedPanel = printed.copy(QRect(panel * 3, QSize(210, 60) * 3));
+  int ink = 0;
+  for (int y = 0; y < printedPanel.height(); ++y)
+    for (int x = 0; x < printedPanel.width(); ++x) ink += qGray(printedPanel.pixel(x, y)) < 100;
+  EXPECT_GT(ink, 1000);
 }
 
 TEST(Print, AFileThatCannotBeWrittenIsAFailure) {

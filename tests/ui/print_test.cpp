@@ -55,6 +55,24 @@ QString Poppler(const char* name, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The window printed into a PDF file of dir: its path, or an empty one where printing failed.
+// On A4 across, as the print dialog proposes.
+QString PrintedPdf(MainWindow& window, const QTemporaryDir& dir, const QString& name) {
+  const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  return PrintPicture(window, printer) ? pdf : QString();
+}
+
+// The first image of a PDF, as pdfimages extracts it.
+QImage PdfImage(const QString& pdf) {
+  Poppler("pdfimages", {"-png", pdf, pdf + QStringLiteral("-image")});
+  return QImage(pdf + QStringLiteral("-image-000.png")).convertToFormat(QImage::Format_RGB32);
+}
+
 // The smallest rectangle that holds every pixel that is not white paper.
 QRect Printed(const QImage& page) {
   QRect box;
@@ -157,13 +175,8 @@ TEST(Print, TheDrawingsAreDrawnAnewAtThePrintersFinerPixels) {
   auto window = StartedWindow();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString pdf = dir.filePath("A4.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(PrintPicture(*window, printer));
+  const QString pdf = PrintedPdf(*window, dir, "A4");
+  ASSERT_FALSE(pdf.isEmpty());
   // pdfimages -list: two heading lines, then "page num type width height color comp bpc enc".
   const QStringList listed = Poppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(listed.size(), 3) << listed.join('\n').toStdString();
@@ -172,9 +185,7 @@ TEST(Print, TheDrawingsAreDrawnAnewAtThePrintersFinerPixels) {
   EXPECT_EQ(fields[3].toInt(), 3 * 1219);
   EXPECT_EQ(fields[4].toInt(), 3 * 532);
   EXPECT_EQ(fields[8], "image");  // stored without loss, not as "jpeg"
-  Poppler("pdfimages", {"-png", pdf, dir.filePath("image")});
-  const QImage printed =
-      QImage(dir.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+  const QImage printed = PdfImage(pdf);
   ASSERT_EQ(printed.size(), QSize(3 * 1219, 3 * 532));
 
   ExpectDiagramDrawnAnew(*window, printed, {QRect(150, 60, 200, 270)});
@@ -189,16 +200,9 @@ TEST(Print, TheDiagramsViewsArePrinted) {
   ASSERT_TRUE(window->Sim().views.idealShown);
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString pdf = dir.filePath("views.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(PrintPicture(*window, printer));
-  Poppler("pdfimages", {"-png", pdf, dir.filePath("image")});
-  const QImage printed =
-      QImage(dir.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+  const QString pdf = PrintedPdf(*window, dir, "views");
+  ASSERT_FALSE(pdf.isEmpty());
+  const QImage printed = PdfImage(pdf);
   ASSERT_EQ(printed.size(), QSize(3 * 1219, 3 * 532));
   // The panel, the ideal cycle's cold-wall vertical and some pressures' values (logical pixels of
   // the diagram's client area, clear of the markers and the labels).

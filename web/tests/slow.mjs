@@ -318,10 +318,13 @@ async function RunPage(group, hold, file) {
     }, start + 1, marks);
     await page.click('#BtGo');
     await Sleep(kWarmUpMs);
+    const composedBefore = (await State(page)).framesComposed;
     const { from, to, first, last } = await Measured(page, group);
-    const frameMs = (await State(page)).frameMs;
+    const { frameMs, framesComposed } = await State(page);
     await page.click('#BtStop');
-    return RunFigures(Within(Object.values(frameMs), from, to), first, last);
+    // The frames drawn are the engine's; on a starved machine it composes fewer of them.
+    const shown = (framesComposed - composedBefore) / ((to - from) / 1000);
+    return { ...RunFigures(Within(Object.values(frameMs), from, to), first, last), shown };
   });
 }
 
@@ -473,17 +476,20 @@ console.log(`Held to 1/N of 2 cores (${cpus}), cgroup v${layout.version}; ${opti
   `of ${options.seconds} s each, medians; page ${kPage}` +
   (options.compare ? `, the other page ${options.compare}` : ''));
 console.log('');
-console.log('| held to | period | subject | frames a second (min–max) | p50 | p95 | p99 | ' +
-  'frames over 20 ms | revolution | CPU of the group, of one core | periods held back | ' +
+console.log('| held to | period | subject | frames a second (min–max) | shown a second | p50 | p95 | ' +
+  'p99 | frames over 20 ms | revolution | CPU of the group, of one core | periods held back | ' +
   'CPU a frame |');
-console.log('|---|---|---|---|---|---|---|---|---|---|---|---|');
+console.log('|---|---|---|---|---|---|---|---|---|---|---|---|---|');
 for (const c of conditions.filter((x) => x.valid)) {
   for (const subject of options.subjects) {
     const runs = results.get(key(c, subject));
     const m = (name) => Median(runs.map((r) => r[name]));
     const fps = runs.map((r) => r.fps);
+    // The plain pages and the desktop show every frame they draw.
+    const shown = runs[0].shown === undefined ? (subject === 'floor' ? '–' : f(m('fps'), 1))
+      : f(m('shown'), 1);
     console.log(`| 1/${c.level} | ${c.periodMs} ms | ${kNames[subject]} | ${f(m('fps'), 1)} ` +
-      `(${f(Math.min(...fps), 1)}–${f(Math.max(...fps), 1)}) | ${f(m('p50'), 1)} ms | ` +
+      `(${f(Math.min(...fps), 1)}–${f(Math.max(...fps), 1)}) | ${shown} | ${f(m('p50'), 1)} ms | ` +
       `${f(m('p95'), 1)} ms | ${f(m('p99'), 1)} ms | ${f(m('over20'), 1)} % | ` +
       `${subject === 'floor' ? '–' : `${f(m('period'), 2)} s`} | ${f(m('cpuPercent'), 1)} % | ` +
       `${f(m('throttled'), 1)} % | ${f(m('cpuMsPerFrame'), 3)} ms |`);

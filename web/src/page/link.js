@@ -12,6 +12,7 @@ let isClosed = false;
 export const state = {
   framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
   slideX: 0, atmY: 0, ticks: 0, startUpDone: false, firstPictureMs: null, closed: false,
+  framesComposed: 0,
   // When the frames asked for by MarkFrame, and the last one, were drawn (performance.now()).
   frameMs: {}, lastFrameMs: null
 };

@@ -36,6 +36,7 @@ export function Composer(notify) {
   const labelPictures = new Map();
   let labelPixels = 0;
   const kLabelPixelsKept = 1 << 20;
+  const termsOf = new WeakMap();
 
   function LabelPicture(item) {
     if (item.text === undefined || typeof OffscreenCanvas !== 'function' ||
@@ -44,8 +45,15 @@ export function Composer(notify) {
     const whole = (v) => Number.isInteger(v * scale);
     if (![x0, y0, x1, y1].every(Number.isInteger) || x1 <= x0 || y1 <= y0 ||
       (item.clip && !item.clip.every(whole))) return null;
-    const terms = [item.face.join(), item.x, item.baseline, item.font, item.colour, item.fill,
-      scale].join('|');
+    // What the picture is drawn with, by description (a new one comes with any change) and
+    // scale.
+    let known = termsOf.get(item);
+    if (!known || known.scale !== scale) {
+      known = { scale: scale, terms: [item.face.join(), item.x, item.baseline, item.font,
+        item.colour, item.fill, scale].join('|') };
+      termsOf.set(item, known);
+    }
+    const terms = known.terms;
     let kept = labelPictures.get(terms);
     if (!kept) {
       kept = new Map();

@@ -73,8 +73,9 @@ const marks = new Set();
 const state = {
   framesDrawn: 0, running: false, loopDepth: 0, crankAngle: 0, cycleCount: 0, dispX: 0,
   slideX: 0, atmY: 0, ticks: 0, closed: false,
-  // The time the ticks' work took (the frames they drew, with their composing), in ms.
-  tickWorkMs: 0
+  // The time the ticks' work took (the frames they drew, with their composing), in ms; how
+  // many times the window's canvas was composed.
+  tickWorkMs: 0, framesComposed: 0
 };
 // When the marked frames and the last one were drawn, on the page's clock once there: ms
 // since 1970.
@@ -170,6 +171,7 @@ function FlushFrame() {
   composedMs = Now();
   if (recorder.empty() && shownKey === shownBefore) return;
   shownBefore = shownKey;
+  ++state.framesComposed;
   const changes = [];
   const Redescribe = (k) => {
     const i = order[k];

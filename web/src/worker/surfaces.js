@@ -61,7 +61,7 @@ export function Painter() {
     const box = Clip(s, left, top, right, bottom);
     if (box === null) return;
     Track(s, box);
-    SetPixels(s, box, pixel);
+    SetPixels(s, box[0], box[1], box[2], box[3], pixel);
   }
 
   // Marks a box as drawn on: to be shown, and restored or erased later. A line or an arc is
@@ -69,14 +69,49 @@ export function Painter() {
   // they add.
   function Track(s, box) {
     s.drawn = s.drawn ? Union(s.drawn, box) : box;
-    if (s.current !== null) s.drawnOver.push(box);
-    s.dirty.push(box);
+    if (s.current !== null) PushBox(s.drawnOver, box);
+    PushBox(s.dirty, box);
   }
 
-  function SetPixels(s, box, pixel) {
-    const [x0, y0, x1, y1] = Device(s, box);
-    const w = s.image.width;
-    for (let y = y0; y < y1; ++y) s.pixels.fill(pixel, y * w + x0, y * w + x1);
+  // Adds a box to a list to be joined, unless the last one holds it, in place of the last ones
+  // it holds: a panel is filled and then outlined in the same place, and joining boxes costs
+  // more the more there are.
+  function PushBox(list, box) {
+    const Holds = (a, b) => a[0] <= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] >= b[3];
+    if (list.length > 0 && Holds(list[list.length - 1], box)) return;
+    while (list.length > 0 && Holds(box, list[list.length - 1])) list.pop();
+    list.push(box);
+  }
+
+  // Rows narrower than this are set or copied pixel by pixel: for a short row the call of
+  // fill() or set() costs more than the pixels (a rectangle's outline has sides a pixel wide).
+  const kShortRow = 16;
+
+  // Sets the device pixels of the box [left, right) x [top, bottom) of logical pixels.
+  function SetPixels(s, left, top, right, bottom, pixel) {
+    const r = s.ratio, w = s.image.width, pixels = s.pixels;
+    const x0 = Math.round(left * r), x1 = Math.round(right * r);
+    const y0 = Math.round(top * r), y1 = Math.round(bottom * r);
+    if (x1 - x0 < kShortRow) {
+      for (let y = y0, at = y0 * w; y < y1; ++y, at += w)
+        for (let x = x0; x < x1; ++x) pixels[at + x] = pixel;
+    } else {
+      for (let y = y0, at = y0 * w; y < y1; ++y, at += w) pixels.fill(pixel, at + x0, at + x1);
+    }
+  }
+
+  // Copies the device pixels of a box of logical pixels from a kept copy of the picture.
+  function CopyPixels(s, box, copy) {
+    const r = s.ratio, w = s.image.width, pixels = s.pixels;
+    const x0 = Math.round(box[0] * r), x1 = Math.round(box[2] * r);
+    const y0 = Math.round(box[1] * r), y1 = Math.round(box[3] * r);
+    if (x1 - x0 < kShortRow) {
+      for (let y = y0, at = y0 * w; y < y1; ++y, at += w)
+        for (let x = at + x0, end = at + x1; x < end; ++x) pixels[x] = copy[x];
+    } else {
+      for (let y = y0, at = y0 * w; y < y1; ++y, at += w)
+        pixels.set(copy.subarray(at + x0, at + x1), at + x0);
+    }
   }
 
   // Erases the whole picture; only what was drawn since the last clear needs erasing.
@@ -102,11 +137,8 @@ export function Painter() {
     const copy = s.snapshots.get(key);
     if (!copy) return;
     const boxes = s.current === key ? MergeBoxes(s.drawnOver) : [[0, 0, s.width, s.height]];
-    const w = s.image.width;
     for (const box of boxes) {
-      const [x0, y0, x1, y1] = Device(s, box);
-      for (let y = y0; y < y1; ++y)
-        s.pixels.set(copy.subarray(y * w + x0, y * w + x1), y * w + x0);
+      CopyPixels(s, box, copy);
       s.dirty.push(box);
     }
     if (s.current !== key) s.drawn = [0, 0, s.width, s.height];
@@ -114,9 +146,9 @@ export function Painter() {
     s.drawnOver = [];
   }
 
-  // Sets the pixels of the segment, as runs along its major axis; returns the box they lie
-  // in (null for none), not yet tracked.
-  function Segment(s, x1, y1, x2, y2) {
+  // Sets the pixels of the segment, as runs along its major axis; the box they lie in is
+  // added to bounds ([left, top, right, bottom], empty while left >= right), not yet tracked.
+  function Segment(s, x1, y1, x2, y2, bounds) {
     const dx = x2 - x1, dy = y2 - y1;
     const steep = Math.abs(dy) > Math.abs(dx);
     // Along the major axis u, the minor axis v.
@@ -130,7 +162,7 @@ export function Painter() {
     // far longer than the surface (the diagram's ticks grow with the atmospheric line).
     const extent = steep ? s.height : s.width;
     const first = Math.max(Math.floor(u1), -1), last = Math.min(Math.floor(u2), extent);
-    let runStart = first, runV = null, bounds = null;
+    let runStart = first, runV = null;
     for (let u = first; u <= last + 1; ++u) {
       let v = null;
       if (u <= last) {
@@ -139,25 +171,38 @@ export function Painter() {
       }
       if (v !== runV) {
         if (runV !== null) {
-          const run = steep ? Clip(s, runV, runStart, runV + 1, u)
-            : Clip(s, runStart, runV, u, runV + 1);
-          if (run !== null) {
-            SetPixels(s, run, s.colour);
-            bounds = bounds ? Union(bounds, run) : run;
+          // The run, clipped to the surface.
+          const left = Math.max(0, steep ? runV : runStart);
+          const top = Math.max(0, steep ? runStart : runV);
+          const right = Math.min(s.width, steep ? runV + 1 : u);
+          const bottom = Math.min(s.height, steep ? u : runV + 1);
+          if (left < right && top < bottom) {
+            SetPixels(s, left, top, right, bottom, s.colour);
+            if (bounds[0] >= bounds[2]) {
+              bounds[0] = left;
+              bounds[1] = top;
+              bounds[2] = right;
+              bounds[3] = bottom;
+            } else {
+              bounds[0] = Math.min(bounds[0], left);
+              bounds[1] = Math.min(bounds[1], top);
+              bounds[2] = Math.max(bounds[2], right);
+              bounds[3] = Math.max(bounds[3], bottom);
+            }
           }
         }
         runStart = u;
         runV = v;
       }
     }
-    return bounds;
   }
 
   function Line(index, x1, y1, x2, y2, rgb) {
     const s = surfaces[index];
     s.colour = Pixel(rgb);
-    const box = Segment(s, x1, y1, x2, y2);
-    if (box !== null) Track(s, box);
+    const box = [0, 0, 0, 0];
+    Segment(s, x1, y1, x2, y2, box);
+    if (box[0] < box[2]) Track(s, box);
   }
 
   function Rect(index, x1, y1, x2, y2, rgb, filled) {
@@ -185,16 +230,15 @@ export function Painter() {
     if (span < 0) span += 2 * Math.PI;
     const steps = Math.max(8, Math.ceil(span * radius / 2));
     let px = cx + radius * Math.cos(start), py = cy - radius * Math.sin(start);
-    let bounds = null;
+    const bounds = [0, 0, 0, 0];
     for (let i = 1; i <= steps; ++i) {
       const a = start + span * i / steps;
       const x = cx + radius * Math.cos(a), y = cy - radius * Math.sin(a);
-      const box = Segment(s, px, py, x, y);
-      if (box !== null) bounds = bounds ? Union(bounds, box) : box;
+      Segment(s, px, py, x, y, bounds);
       px = x;
       py = y;
     }
-    if (bounds !== null) Track(s, bounds);
+    if (bounds[0] < bounds[2]) Track(s, bounds);
   }
 
   // Runs count numbers of recorded commands (Recorder); the boxes of the window they

@@ -28,6 +28,7 @@ export function Composer(notify) {
   let invalid = [];
   const Dev = (v) => Math.round(v * scale);
   const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
+  const Holds = (a, b) => a[0] <= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] >= b[3];
 
   // The pictures of the painted labels' faces with their texts, by what they were drawn with
   // and then by text: Lb1 shows the same few hundred volumes every revolution, and copying a
@@ -82,10 +83,23 @@ export function Composer(notify) {
     return { picture: picture, x: x0, y: y0 };
   }
 
+  // A control painted over what is composed, with the scale's transform set; the canvas's
+  // state as it was after it. A clip that holds the whole control is left out: it would cut
+  // nothing, and each saving of the state costs the canvas a copy of it.
   function Paint(item) {
     const b = item.box;
+    const clipped = item.clip && !Holds(item.clip, item.kind === 'label' ? item.face : b);
+    if (item.kind === 'label' && !clipped) {
+      const kept = LabelPicture(item);
+      if (kept) {
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(kept.picture, kept.x, kept.y);
+        ctx.setTransform(scale, 0, 0, scale, 0, 0);
+        return;
+      }
+    }
     ctx.save();
-    if (item.clip) {
+    if (clipped) {
       ctx.beginPath();
       Rect(ctx, item.clip);
       ctx.clip();

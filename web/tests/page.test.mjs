@@ -564,6 +564,59 @@ describe('the window canvas', () => {
       });
     });
 
+  // Of the surfaces composed into the window's canvas, the device pixels that differ between
+  // the canvas and the surface's own buffer, away from the controls drawn over them (where the
+  // engine has them, their boxes grown by two pixels): a change the compositor missed stays in
+  // the canvas.
+  const Stale = (page) => page.evaluate(async () => {
+    const win = await QuindaraPage.windowImage();
+    const over = Array.from(document.querySelectorAll(
+      '#Frm .painted-text, #Frm .painted-shape, #Frm .painted-face')).map((el) => {
+      const b = QuindaraPage.placeOf(el.id);
+      return [b.left - 2, b.top - 2, b.left + b.width + 2, b.top + b.height + 2];
+    });
+    let stale = 0, compared = 0, first = null;
+    for (const { place, image, ratio } of await QuindaraPage.surfacePictures()) {
+      if (!place) continue;
+      const ox = Math.round(place.left * ratio), oy = Math.round(place.top * ratio);
+      for (let y = 0; y < image.height; ++y) {
+        for (let x = 0; x < image.width; ++x) {
+          const lx = (ox + x + 0.5) / ratio, ly = (oy + y + 0.5) / ratio;
+          if (over.some((b) => lx >= b[0] && lx < b[2] && ly >= b[1] && ly < b[3])) continue;
+          const s = (y * image.width + x) * 4, w = ((oy + y) * win.width + ox + x) * 4;
+          ++compared;
+          if (image.data[s] === win.data[w] && image.data[s + 1] === win.data[w + 1] &&
+            image.data[s + 2] === win.data[w + 2]) continue;
+          ++stale;
+          if (!first) first = [ox + x, oy + y];
+        }
+      }
+    }
+    return { stale, compared, first };
+  });
+
+  it('composes every pixel the frames changed, however many frames it composes at once',
+    async () => {
+      for (const scale of [1, 1.5]) {
+        await WithPage(async (page) => {
+          let frames = (await State(page)).framesDrawn;
+          // Frames composed as they come, then a hundred and fifty composed together.
+          for (const [more, late] of [[57, false], [211, false], [150, true]]) {
+            await page.evaluate((on) => QuindaraPage.composeLate(on), late);
+            frames += more;
+            await page.evaluate((f) => QuindaraPage.stopAtFrame(f), frames);
+            await ClickControl(page, 'BtGo');
+            await WaitFor(page, (s, f) => s.framesDrawn >= f && s.loopDepth === 0,
+              { arg: frames, timeout: 20000 });
+            const { stale, compared, first } = await Stale(page);
+            assert.ok(compared > 500000 * scale * scale, `${compared} pixels compared`);
+            assert.equal(stale, 0, `at ${scale}, frame ${frames}: ${stale} pixels stale, ` +
+              `the first at ${first}`);
+          }
+        }, { scale });
+      }
+    });
+
   it('follows a change of the pixel ratio with its own pixels', async () => {
     await WithPage(async (page) => {
       const size = () => page.evaluate(async () => {

@@ -142,7 +142,11 @@ export function Composer(notify) {
   // A box of the window: its background unless a surface covers it, the surfaces' pixels over
   // it, then the painted controls.
   function Compose(box, items) {
-    const x0 = Dev(box[0]), y0 = Dev(box[1]), x1 = Dev(box[2]), y1 = Dev(box[3]);
+    // Every device pixel the box touches: at a fractional ratio a painted control's rim
+    // covers part of a pixel at its edges.
+    const x0 = Math.floor(box[0] * scale), y0 = Math.floor(box[1] * scale);
+    const x1 = Math.min(canvas.width, Math.ceil(box[2] * scale));
+    const y1 = Math.min(canvas.height, Math.ceil(box[3] * scale));
     if (x1 <= x0 || y1 <= y0) return;
     const over = surfaces.filter((s) => s && s.place);
     const covered = over.some((s) => box[0] >= s.place.left && box[1] >= s.place.top &&
@@ -199,8 +203,15 @@ export function Composer(notify) {
       if (!s) return;
       const dirty = painter.TakeDirty(i);
       if (s.place) {
-        const { left, top } = s.place;
-        for (const b of dirty) boxes.push([left + b[0], top + b[1], left + b[2], top + b[3]]);
+        // The window's box that holds the surface's changed device pixels: at a fractional
+        // ratio a logical pixel of the surface may take two device pixels, and the surface's
+        // own ratio (its whole pixels over its size) is not quite the window's.
+        const ox = Dev(s.place.left), oy = Dev(s.place.top);
+        for (const b of dirty) {
+          const [x0, y0, x1, y1] = painter.Device(s, b);
+          boxes.push([Math.floor((ox + x0) / scale), Math.floor((oy + y0) / scale),
+            Math.ceil((ox + x1) / scale), Math.ceil((oy + y1) / scale)]);
+        }
         return;
       }
       const waiting = (unshown.get(i) || []).concat(dirty);

@@ -345,6 +345,7 @@ export function Painter() {
     TakeDirty: TakeDirty,
     Rescale: (ratio) => surfaces.forEach((s) => s && Rescale(s, ratio)),
     Patch: Patch,
+    Device: Device,
     // Of each surface: its size in device pixels and a fingerprint of its pixels; or a copy
     // of its pixels.
     Pictures: () => surfaces.map((s) => ({ width: s.image.width, height: s.image.height,

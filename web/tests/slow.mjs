@@ -8,12 +8,14 @@
 // processes, grouped by thread name. Subjects run alternately, RUNS times each; the table
 // gives the medians with the fastest and slowest run's frames per second.
 //   node slow.mjs [--runs 3] [--levels 8,10,12,16] [--periods 8,4] [--seconds 5]
-//                 [--subjects page,floor,canvas,desktop] [--cpus A,B] [--page FILE]
-//                 [--compare FILE] [--bench quindara_bench]
+//                 [--warm-up 1] [--subjects page,floor,canvas,desktop] [--cpus A,B]
+//                 [--page FILE] [--compare FILE] [--bench quindara_bench]
 // QUINDARA_PAGE names another build of the page (as --page does); --compare FILE adds a build of
 // the page, measured in the same session right after the first ("the other page"), so that a
 // change to the page can be measured before and after alternately. QUINDARA_SLOW_PREFIX names
-// the control groups (scripts/bench removes those left behind).
+// the control groups (scripts/bench removes those left behind). --warm-up SECONDS of Go before a
+// page's measured spell (the desktop program warms up by itself): the page's script engine still
+// compiles its hot code in the first seconds, which a longer warm-up leaves out.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -24,10 +26,9 @@ import { CpuList, Figures, kMinQuotaUs, QuotaUs } from './slow_figures.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kTicksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/task/TID/stat
-const kWarmUpMs = 1000;
 
 function Options(argv) {
-  const o = { runs: 3, levels: [8, 10, 12, 16], periods: [8, 4], seconds: 5,
+  const o = { runs: 3, levels: [8, 10, 12, 16], periods: [8, 4], seconds: 5, warmUp: 1,
     subjects: ['page', 'floor', 'canvas', 'desktop'], cpus: null, page: null, compare: null,
     bench: path.resolve(here, '../../build-release/bench/quindara_bench') };
   const list = (v) => v.split(',').map(Number);
@@ -38,6 +39,7 @@ function Options(argv) {
     else if (key === '--levels') o.levels = list(value);
     else if (key === '--periods') o.periods = list(value);
     else if (key === '--seconds') o.seconds = Number(value);
+    else if (key === '--warm-up') o.warmUp = Number(value);
     else if (key === '--subjects') o.subjects = value.split(',');
     else if (key === '--cpus') o.cpus = value;
     else if (key === '--page') o.page = path.resolve(value);
@@ -312,12 +314,12 @@ async function RunPage(group, hold, file) {
     await Sleep(500);
     hold();
     const start = (await State(page)).framesDrawn;
-    const marks = Math.ceil((kWarmUpMs / 1000 + options.seconds) * 100 * 1.5) + 100;
+    const marks = Math.ceil((options.warmUp + options.seconds) * 100 * 1.5) + 100;
     await page.evaluate((first, count) => {
       for (let f = first; f < first + count; ++f) QuindaraPage.markFrame(f);
     }, start + 1, marks);
     await page.click('#BtGo');
-    await Sleep(kWarmUpMs);
+    await Sleep(options.warmUp * 1000);
     const composedBefore = (await State(page)).framesComposed;
     const { from, to, first, last } = await Measured(page, group);
     const { frameMs, framesComposed } = await State(page);
@@ -345,7 +347,7 @@ async function RunPlainPage(group, hold, file) {
     await page.goto(pathToFileURL(file).href);
     await Sleep(500);
     hold();
-    await Sleep(kWarmUpMs);
+    await Sleep(options.warmUp * 1000);
     const { from, to, first, last } = await Measured(page, group);
     const times = await page.evaluate(() => frameTimes);
     return RunFigures(Within(times, from, to), first, last);
@@ -473,7 +475,7 @@ for (let run = 0; run < options.runs; ++run) {
 
 const f = (v, digits) => (v === undefined || Number.isNaN(v) ? '–' : v.toFixed(digits));
 console.log(`Held to 1/N of 2 cores (${cpus}), cgroup v${layout.version}; ${options.runs} runs ` +
-  `of ${options.seconds} s each, medians; page ${kPage}` +
+  `of ${options.seconds} s each after ${options.warmUp} s of Go, medians; page ${kPage}` +
   (options.compare ? `, the other page ${options.compare}` : ''));
 console.log('');
 console.log('| held to | period | subject | frames a second (min–max) | shown a second | p50 | p95 | ' +

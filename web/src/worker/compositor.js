@@ -39,6 +39,21 @@ export function Composer(notify) {
   const kLabelPixelsKept = 1 << 20;
   const termsOf = new WeakMap();
 
+  // A canvas of that size to draw a picture on, the same one each time: making a canvas and
+  // its context costs as much as drawing the picture (in the first revolution Lb1 meets a new
+  // text at nearly every frame). Handing its picture over leaves it blank.
+  const scratches = new Map();
+  function Scratch(width, height) {
+    const key = width + 'x' + height;
+    let scratch = scratches.get(key);
+    if (!scratch) {
+      const canvas = new OffscreenCanvas(width, height);
+      scratch = { canvas: canvas, ctx: canvas.getContext('2d', { alpha: false }) };
+      scratches.set(key, scratch);
+    }
+    return scratch;
+  }
+
   function LabelPicture(item) {
     if (item.text === undefined || typeof OffscreenCanvas !== 'function' ||
       !/^#[0-9a-f]{6}$/i.test(item.fill)) return null;
@@ -65,10 +80,10 @@ export function Composer(notify) {
       if (labelPixels > kLabelPixelsKept) {
         for (const [t, k] of labelPictures) if (k !== kept) labelPictures.delete(t);
         kept.clear();
+        scratches.clear();
         labelPixels = 0;
       }
-      const c = new OffscreenCanvas(x1 - x0, y1 - y0);
-      const g = c.getContext('2d', { alpha: false });
+      const { canvas: c, ctx: g } = Scratch(x1 - x0, y1 - y0);
       g.setTransform(scale, 0, 0, scale, -x0, -y0);
       g.fillStyle = item.fill;
       const f = item.face;

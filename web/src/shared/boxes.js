@@ -12,6 +12,11 @@ function Area(b) { return (b[2] - b[0]) * (b[3] - b[1]); }
 
 export function Overlaps(a, b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 
+// Whether box a holds all of box b.
+export function Holds(a, b) {
+  return a[0] <= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] >= b[3];
+}
+
 // Joins boxes whose union covers little more than the two did. (A frame has dozens of boxes:
 // the unions tried are not made as arrays.)
 export function MergeBoxes(boxes) {

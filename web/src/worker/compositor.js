@@ -8,7 +8,7 @@
 // composed again, once per tick, when the module's frame is complete (never from
 // requestAnimationFrame, which would wake the rendering pipeline). It lives beside the module,
 // in the engine's worker (engine.js).
-import { MergeBoxes, Overlaps, Union } from '../shared/boxes.js';
+import { Holds, MergeBoxes, Overlaps, Union } from '../shared/boxes.js';
 import { Painter } from './surfaces.js';
 
 // The drawing side: owns the canvas and the surfaces' pixels (surfaces.js), applies the
@@ -28,7 +28,6 @@ export function Composer(notify) {
   let invalid = [];
   const Dev = (v) => Math.round(v * scale);
   const Rect = (c, b) => c.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
-  const Holds = (a, b) => a[0] <= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] >= b[3];
 
   // The pictures of the painted labels' faces with their texts, by what they were drawn with
   // and then by text: Lb1 shows the same few hundred volumes every revolution, and copying a
@@ -197,8 +196,7 @@ export function Composer(notify) {
         let b = box;
         for (const item of shownItems) {
           const i = item.box;
-          if (!Overlaps(i, b) || (i[0] >= b[0] && i[1] >= b[1] && i[2] <= b[2] && i[3] <= b[3]))
-            continue;
+          if (!Overlaps(i, b) || Holds(b, i)) continue;
           b = Union(b, i);
           grew = true;
         }

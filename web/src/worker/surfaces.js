@@ -3,7 +3,7 @@
 // it in an image, drawn on by the module's primitives and by restoring kept copies. The engine
 // (engine.js) records the module's calls as commands (Recorder) and applies them once a frame,
 // where the window's canvas is composed (compositor.js).
-import { MergeBoxes, Union } from '../shared/boxes.js';
+import { Holds, MergeBoxes, Union } from '../shared/boxes.js';
 
 // The commands, each its code and then its arguments, as numbers.
 // Invalidate: a box of the window to compose again, in its logical pixels.
@@ -77,7 +77,6 @@ export function Painter() {
   // it holds: a panel is filled and then outlined in the same place, and joining boxes costs
   // more the more there are.
   function PushBox(list, box) {
-    const Holds = (a, b) => a[0] <= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] >= b[3];
     if (list.length > 0 && Holds(list[list.length - 1], box)) return;
     while (list.length > 0 && Holds(box, list[list.length - 1])) list.pop();
     list.push(box);
